@@ -1,0 +1,57 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace support {
+
+/// Runs `body` in a forked process. Returns whether that ended without a crash or a failed expectation.
+bool RunInChildProcess(const std::function<void()>& body);
+
+/// The same, with a fresh `ScratchFolder` that is removed afterwards and a backtrace if it crashes.
+bool RunInSandbox(const std::function<void()>& body);
+
+/// The running test's own temporary folder. The game's data folder lies inside it.
+const std::filesystem::path& ScratchFolder();
+
+/// The checkout that this program was built from.
+std::filesystem::path ProjectFolder();
+
+/// Zeroed memory that forked processes share with this one.
+std::shared_ptr<void> AllocateShared(std::size_t bytes);
+
+/// A plain value that outlives the forked process which sets it: how one run of the game tells the next what it saw.
+template <class T>
+class Carried {
+  static_assert(std::is_trivially_copyable_v<T>, "a value that points into the heap cannot leave its process");
+
+ public:
+  explicit Carried(const T& initial = {}) { std::construct_at(operator->(), initial); }
+
+  T& operator*() const { return *operator->(); }
+  T* operator->() const { return static_cast<T*>(memory.get()); }
+
+ private:
+  std::shared_ptr<void> memory = AllocateShared(sizeof(T));
+};
+
+/// A text that is carried in the same way.
+class CarriedText {
+ public:
+  void Set(std::string_view text) const;
+  std::string Get() const;
+
+ private:
+  static constexpr std::size_t kCapacity = 1 << 20;
+
+  Carried<std::size_t> length;
+  std::shared_ptr<void> bytes = AllocateShared(kCapacity);
+};
+
+}  // namespace support
