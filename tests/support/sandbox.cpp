@@ -8,9 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <sstream>
 #include <system_error>
 
 namespace support {
@@ -111,5 +113,12 @@ void CarriedText::Set(std::string_view text) const {
 }
 
 std::string CarriedText::Get() const { return {static_cast<const char*>(bytes.get()), *length}; }
+
+std::vector<std::string> CarriedText::Lines() const {
+  std::vector<std::string> lines;
+  std::istringstream text(Get());
+  for (std::string line; std::getline(text, line);) lines.push_back(line);
+  return lines;
+}
 
 }  // namespace support

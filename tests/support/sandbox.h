@@ -1,13 +1,12 @@
 #pragma once
 
-#include <algorithm>
-#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace support {
 
@@ -46,6 +45,7 @@ class CarriedText {
  public:
   void Set(std::string_view text) const;
   std::string Get() const;
+  std::vector<std::string> Lines() const;
 
  private:
   static constexpr std::size_t kCapacity = 1 << 20;

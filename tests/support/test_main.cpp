@@ -53,10 +53,7 @@ std::vector<std::string> SelectedTests() {
     UnitTest::GetInstance()->listeners().Append(new SelectionRecorder(selection));
     std::ignore = RUN_ALL_TESTS();
   });
-  std::vector<std::string> names;
-  std::istringstream lines(selection.Get());
-  for (std::string name; std::getline(lines, name);) names.push_back(name);
-  return names;
+  return selection.Lines();
 }
 
 void RunOnly(const std::string& name) {
