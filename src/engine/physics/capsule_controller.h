@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/physics/capsule_collider.h"
+
+namespace engine {
+
+/// Where a controller's capsule was touched during a move.
+struct TouchedSides {
+  bool sides = false;
+  bool above = false;
+  bool below = false;
+};
+
+/// An upright capsule that walks: it is moved by displacements, slides along walls, climbs steps and gentle slopes, and
+/// is never moved by bodies or gravity. To casts, triggers and bodies it is an ordinary collider.
+class CapsuleController : public CapsuleCollider {
+ public:
+  float slope_limit = 45;    ///< Degrees. Anything steeper is a wall.
+  float step_offset = 0.3F;  ///< The highest step that is walked up.
+  float skin_width = 0.08F;  ///< The distance kept from every surface, the ground included.
+
+  static void Describe(Type<CapsuleController>& type);
+
+  /// Moves the object as far as there is room and tells the object's `ControllerListener`s what it met. Does nothing
+  /// while disabled.
+  TouchedSides Move(Vec3 displacement);
+
+  /// Whether the last move ended on something to stand on. Only a move with a downward part can.
+  bool IsGrounded() const { return grounded_; }
+  /// The way really made by the last move, over the frame time.
+  Vec3 Velocity() const { return velocity_; }
+
+ private:
+  bool grounded_ = false;
+  Vec3 velocity_;
+};
+
+}  // namespace engine
