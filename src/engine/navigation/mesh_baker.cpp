@@ -1,0 +1,103 @@
+#include "engine/navigation/mesh_baker.h"
+
+#include <atomic>
+#include <future>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/navigation/bake_input.h"
+
+namespace engine {
+namespace {
+
+/// About what one core bakes in a second.
+constexpr float kAffordableCells = 1.1e6F;
+constexpr int kMostCellsPerRadius = 3;
+
+/// A whole number of cells to the radius keeps the margin round obstacles from being rounded up.
+float AffordableCellSize(float area, float radius) {
+  const float cells_per_radius = std::floor(radius * std::sqrt(kAffordableCells / area));
+  return radius / std::clamp(cells_per_radius, 1.0F, static_cast<float>(kMostCellsPerRadius));
+}
+
+/// Nothing when the baked box holds no geometry.
+std::optional<TileGrid> LayOutGrid(std::span<const BakeShape> shapes, const BakeSettings& settings) {
+  Bounds geometry = Bounds::Empty();
+  for (const BakeShape& shape : shapes) geometry.Add(shape.bounds);
+
+  TileGrid grid;
+  grid.min = glm::max(geometry.min, settings.center - settings.size / 2.0F);
+  grid.max = glm::min(geometry.max + kUp * settings.agent_height, settings.center + settings.size / 2.0F);
+  const Vec3 size = grid.max - grid.min;
+  if (size.x <= 0 || size.y <= 0 || size.z <= 0) return std::nullopt;
+  grid.cell_size =
+      settings.cell_size > 0 ? settings.cell_size : AffordableCellSize(size.x * size.z, settings.agent_radius);
+  grid.radius_cells = std::max(1, static_cast<int>(std::round(settings.agent_radius / grid.cell_size)));
+  return grid;
+}
+
+/// Hands each tile the geometry that reaches into it or its border.
+class TileSorter {
+ public:
+  explicit TileSorter(const TileGrid& grid)
+      : grid_(grid), count_(glm::ceil(Level(grid_.max - grid_.min) / grid_.TileSize())), tiles_(count_.x * count_.y) {
+    for (int i = 0; i < count_.x * count_.y; ++i) tiles_[i].place = {i % count_.x, i / count_.x};
+  }
+
+  void Add(const BakeShape& shape) {
+    for (auto corner = shape.corners.begin(); corner != shape.corners.end(); corner += 3) {
+      const Vec3 min = glm::min(corner[0], glm::min(corner[1], corner[2]));
+      const Vec3 max = glm::max(corner[0], glm::max(corner[1], corner[2]));
+      ForTilesNear(min, max, [&](TileInput& tile) { tile.corners.insert(tile.corners.end(), corner, corner + 3); });
+    }
+    if (!shape.convex) return;
+    ForTilesNear(shape.bounds.min, shape.bounds.max, [&](TileInput& tile) { tile.filled_shapes.push_back(&shape); });
+  }
+
+  std::span<const TileInput> Tiles() const { return tiles_; }
+
+ private:
+  static Vec2 Level(Vec3 point) { return {point.x, point.z}; }
+
+  void ForTilesNear(Vec3 min, Vec3 max, auto visit) {
+    const float border = grid_.BorderCells() * grid_.cell_size;
+    const glm::ivec2 first = glm::max(glm::ivec2(glm::floor((Level(min - grid_.min) - border) / grid_.TileSize())), 0);
+    const glm::ivec2 last =
+        glm::min(glm::ivec2(glm::floor((Level(max - grid_.min) + border) / grid_.TileSize())), count_ - 1);
+    for (int row = first.y; row <= last.y; ++row) {
+      for (int column = first.x; column <= last.x; ++column) visit(tiles_[row * count_.x + column]);
+    }
+  }
+
+  const TileGrid& grid_;
+  glm::ivec2 count_;
+  std::vector<TileInput> tiles_;
+};
+
+std::vector<BakedTile> BakeInParallel(std::span<const TileInput> inputs, const TileGrid& grid,
+                                      const BakeSettings& settings) {
+  std::vector<BakedTile> tiles(inputs.size());
+  std::atomic<size_t> next = 0;
+  const auto work = [&] {
+    for (size_t i = next++; i < inputs.size(); i = next++) tiles[i] = BakeTile(inputs[i], grid, settings);
+  };
+  std::vector<std::future<void>> workers(std::clamp<size_t>(std::thread::hardware_concurrency(), 1, inputs.size()));
+  for (auto& worker : workers) worker = std::async(std::launch::async, work);
+  for (auto& worker : workers) worker.get();
+  return tiles;
+}
+
+}  // namespace
+
+BakedMesh BakeMesh(std::span<const BakeShape> shapes, const BakeSettings& settings) {
+  if (settings.agent_radius <= 0) throw Error("a navigation mesh needs an agent radius above 0");
+  const std::optional<TileGrid> grid = LayOutGrid(shapes, settings);
+  if (!grid) return {};
+  TileSorter sorter(*grid);
+  for (const BakeShape& shape : shapes) sorter.Add(shape);
+  BakedMesh mesh{*grid, BakeInParallel(sorter.Tiles(), *grid, settings)};
+  std::erase_if(mesh.tiles, [](const BakedTile& tile) { return !tile.data; });
+  return mesh;
+}
+
+}  // namespace engine
