@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/ui/projection.h"
+#include "engine/ui/sprites/atlas.h"
+
+namespace engine {
+class TriangleList;
+}
+
+namespace engine::ui {
+
+/// The side of a line through `point` to which `normal` points.
+struct HalfPlane {
+  Vec2 point;
+  Vec2 normal;
+};
+
+/// Turns one graphic's quads into triangles on the screen. It cuts them to masks and fills itself, so that neither
+/// costs a draw call.
+class Painter {
+ public:
+  Color color{1, 1, 1, 1};      ///< Multiplied by the tint.
+  std::vector<HalfPlane> cuts;  ///< Only what is inside all of them is drawn. In the graphic's space.
+
+  Painter(TriangleList& list, const Projection& projection, const Area& clip, Color tint);
+
+  float PixelsPerUnit() const { return pixels_per_unit; }
+
+  /// Draws the `part` of `region`, given as shares of its size, over `area`.
+  void Quad(const Area& area, const Atlas::Region& region, const Area& part = {Vec2(0), Vec2(1)});
+  /// Draws all of `region` with its lower left corner on a whole pixel, which keeps glyphs sharp.
+  void SnappedQuad(const Area& area, const Atlas::Region& region);
+
+ private:
+  void Draw(const Area& area, const Atlas::Region& region, const Area& part, Vec2 screen_shift);
+
+  TriangleList& list;
+  Projection projection;
+  Area clip;  ///< Pixels.
+  Color tint;
+  float pixels_per_unit;
+};
+
+}  // namespace engine::ui
