@@ -15,6 +15,8 @@ void ReadValue(const Node& node, const ValueType& type, void* value);
 /// caller's to read; any other unknown key is logged.
 void ReadFields(const Node& node, const TypeInfo& type, void* instance,
                 std::initializer_list<std::string_view> other_keys = {});
+/// Reads an asset or a component, through its class's `ReadContent` if it has one.
+void ReadInstance(const Node& node, Object& object);
 
 template <class T>
 void ReadValue(const Node& node, T& value) {

@@ -44,6 +44,8 @@ class Node {
   bool IsList() const;
   bool IsMap() const;
   const SourceLocation& Location() const;
+  /// The same for all copies of one node, as long as one of them lives.
+  const void* Identity() const { return data_.get(); }
 
   const std::string& Text() const;
   bool AsBool() const;
