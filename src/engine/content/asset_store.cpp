@@ -70,7 +70,8 @@ Asset& AssetStore::Make(const TypeInfo& wanted, const Node& node) {
   const TypeInfo* named = ClassNamedBy(node);
   const TypeInfo& type = named ? *named : wanted.DefaultClass();
   std::unique_ptr<Object> object = type.Create();
-  if (!dynamic_cast<Asset*>(object.get())) node.Fail(type.FullName() + " is no asset that can be created; name a class");
+  if (!dynamic_cast<Asset*>(object.get()))
+    node.Fail(type.FullName() + " is no asset that can be created; name a class");
   Asset& asset = *Own(std::unique_ptr<Asset>(static_cast<Asset*>(object.release())), Lifetime::kProcess);
   asset.location_ = node.Location();
   return asset;
@@ -90,7 +91,8 @@ Ref<Asset> AssetStore::Load(const TypeInfo& wanted, std::string_view path) {
 
   const Batch batch;
   const bool is_yaml = file.ends_with(kYamlEnding);
-  const Node node = is_yaml ? ComposeAssetFile(wanted.Folder(), path) : Node::Null({ContentFiles::FullPath(file), 1, 1});
+  const Node node =
+      is_yaml ? ComposeAssetFile(wanted.Folder(), path) : Node::Null({ContentFiles::FullPath(file), 1, 1});
   Asset& asset = Make(wanted, node);
   asset.name_ = LastName(path);
   asset.file_ = ContentFiles::FullPath(file);

@@ -99,13 +99,15 @@ void ReadContent(const Node& node, Curve& value) {
   const bool has_slopes = !authored.keys.empty() && authored.keys.front().size() == 4;
   std::vector<Curve::Key> keys;
   for (const std::vector<float>& key : authored.keys) {
-    if (key.size() != (has_slopes ? 4U : 2U)) node.Fail("every key is [time, value], or every key has its two slopes too");
+    if (key.size() != (has_slopes ? 4U : 2U))
+      node.Fail("every key is [time, value], or every key has its two slopes too");
     keys.push_back(has_slopes ? Curve::Key{key[0], key[1], key[2], key[3]} : Curve::Key{key[0], key[1]});
   }
   if (has_slopes) {
     value = Curve(std::move(keys), authored.loop);
   } else {
-    value = authored.smooth ? Curve::Smooth(std::move(keys), authored.loop) : Curve::Linear(std::move(keys), authored.loop);
+    value =
+        authored.smooth ? Curve::Smooth(std::move(keys), authored.loop) : Curve::Linear(std::move(keys), authored.loop);
   }
 }
 

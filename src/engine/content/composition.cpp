@@ -53,7 +53,8 @@ void ForEachBase(const Node& node, const Visit& visit) {
   const Node bases = Member(node, "extends");
   Node arguments = Member(node, "with");
   if (bases.IsNull() && !arguments.IsNull()) arguments.Fail("'with' needs an 'extends' beside it");
-  for (const Node& base : bases.IsScalar() ? std::vector{bases} : bases.Items()) visit(base, std::exchange(arguments, {}));
+  for (const Node& base : bases.IsScalar() ? std::vector{bases} : bases.Items())
+    visit(base, std::exchange(arguments, {}));
 }
 
 std::string_view NameOf(const Blueprint& object) {
@@ -189,7 +190,8 @@ Node ComposeBaseAsset(std::string_view folder, const Node& name, const Node& arg
 Blueprint ComposeObject(const Node& node) {
   Blueprint object;
   ForEachBase(node, [&object](const Node& name, const Node& arguments) {
-    Blueprint base = arguments.IsNull() ? ComposeFileOnce(kTemplateFolder, name) : ComposeFile(kTemplateFolder, name, arguments);
+    Blueprint base =
+        arguments.IsNull() ? ComposeFileOnce(kTemplateFolder, name) : ComposeFile(kTemplateFolder, name, arguments);
     object.fields = object.fields.IsNull() ? base.fields : MergeFields(object.fields, base.fields);
     std::ranges::move(base.children, std::back_inserter(object.children));
     std::ranges::copy(base.files, std::back_inserter(object.files));

@@ -52,7 +52,8 @@ void CheckAssets(std::string_view folder, const std::set<const TypeInfo*>& candi
     });
   }
   for (const std::string& name : without_class) {
-    if (!AssetStore::IsLoaded(folder, name)) Content::Report(StartOf(folder, name), "nothing uses this file, and it names no class");
+    if (!AssetStore::IsLoaded(folder, name))
+      Content::Report(StartOf(folder, name), "nothing uses this file, and it names no class");
   }
 }
 
@@ -70,7 +71,8 @@ Ref<Asset> Content::LoadAsset(const TypeInfo& type, std::string_view path) {
 
 std::vector<Handle> Content::LoadAssets(const TypeInfo& type, const TypeFilter& filter, std::string_view folder) {
   const std::string prefix = folder.empty() ? "" : std::string(folder) + "/";
-  const std::string searched = folder.empty() ? std::string(type.Folder()) : fmt::format("{}/{}", type.Folder(), folder);
+  const std::string searched =
+      folder.empty() ? std::string(type.Folder()) : fmt::format("{}/{}", type.Folder(), folder);
   const bool has_own_folder = type.Folder() != TypeOf<Asset>().Folder();
 
   std::set<std::string> paths;
@@ -119,7 +121,9 @@ Ref<Asset> Content::CloneAsset(Asset& asset, Lifetime lifetime) {
   return clone;
 }
 
-Ref<Asset> Content::Own(std::unique_ptr<Asset> asset, Lifetime lifetime) { return AssetStore::Own(std::move(asset), lifetime); }
+Ref<Asset> Content::Own(std::unique_ptr<Asset> asset, Lifetime lifetime) {
+  return AssetStore::Own(std::move(asset), lifetime);
+}
 
 void Content::Release(Ref<Asset> asset) { AssetStore::Release(asset); }
 

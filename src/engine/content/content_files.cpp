@@ -71,6 +71,8 @@ void ReportMistake(const SourceLocation& location) {
   }
 }
 
-void Content::Report(const SourceLocation& location, std::string_view what) { ReportOnce(ContentError(location, what)); }
+void Content::Report(const SourceLocation& location, std::string_view what) {
+  ReportOnce(ContentError(location, what));
+}
 
 }  // namespace engine

@@ -20,8 +20,8 @@ class ContentFiles {
   static bool Exists(std::string_view path);
   /// Parsed once. Throws a `ContentError` when the file is missing or malformed.
   static Node Read(std::string_view path);
-  /// The paths from `folder`, without the ending, of all such files in it and below; sorted. Leaves out those whose name
-  /// starts with "_".
+  /// The paths from `folder`, without the ending, of all such files in it and below; sorted. Leaves out those whose
+  /// name starts with "_".
   static std::vector<std::string> List(std::string_view folder, std::string_view ending);
 };
 

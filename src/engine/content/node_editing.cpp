@@ -17,7 +17,8 @@ Node SubstituteInScalar(const Node& scalar, const Node& values) {
   for (const auto& [name, value] : values.Entries()) {
     const std::string placeholder = "<" + name.Text() + ">";
     if (text == placeholder) return value;
-    if (text.find(placeholder) != std::string::npos) text = ReplaceAll(text, placeholder, value.IsNull() ? "" : value.Text());
+    if (text.find(placeholder) != std::string::npos)
+      text = ReplaceAll(text, placeholder, value.IsNull() ? "" : value.Text());
   }
   return text == scalar.Text() ? scalar : Node::Scalar(std::move(text), scalar.Location());
 }
@@ -45,8 +46,8 @@ Node WithMember(const Node& map, std::string_view key, const Node& value) {
 
 Node Without(const Node& map, std::initializer_list<std::string_view> keys) {
   std::vector<Node::Entry> entries = map.Entries();
-  const size_t removed =
-      std::erase_if(entries, [keys](const Node::Entry& entry) { return std::ranges::count(keys, entry.key.Text()) > 0; });
+  const size_t removed = std::erase_if(
+      entries, [keys](const Node::Entry& entry) { return std::ranges::count(keys, entry.key.Text()) > 0; });
   return removed > 0 ? Node::Map(std::move(entries), map.Location()) : map;
 }
 

@@ -45,7 +45,8 @@ void ReadMap(const Node& node, const ValueType& type, void* map) {
 /// A list's items under the names of the fields that they stand for.
 Node NameItems(const Node& list, const TypeInfo& type) {
   const std::vector<const FieldInfo*> fields = type.Fields();
-  if (list.Items().size() > fields.size()) list.Fail(fmt::format("{} has only {} fields", type.ShortName(), fields.size()));
+  if (list.Items().size() > fields.size())
+    list.Fail(fmt::format("{} has only {} fields", type.ShortName(), fields.size()));
   std::vector<Node::Entry> entries;
   for (const Node& item : list.Items()) {
     entries.push_back({Node::Scalar(std::string(fields[entries.size()]->name), item.Location()), item});
@@ -81,7 +82,8 @@ void ReadValue(const Node& node, const ValueType& type, void* value) {
   }
 }
 
-void ReadFields(const Node& node, const TypeInfo& type, void* instance, std::initializer_list<std::string_view> other_keys) {
+void ReadFields(const Node& node, const TypeInfo& type, void* instance,
+                std::initializer_list<std::string_view> other_keys) {
   const Node map = node.IsList() ? NameItems(node, type) : node;
   for (const Node::Entry& entry : map.Entries()) {
     const std::string& key = entry.key.Text();

@@ -53,7 +53,8 @@ Ref<SceneObject> FindObject(std::string_view path, const Node& node) {
     } else if (step != ".") {
       object = object->Find(step);
     }
-    if (!object) node.Fail(fmt::format("there is no object '{}' seen from {}", path, TreeBuilder::CurrentObject()->Path()));
+    if (!object)
+      node.Fail(fmt::format("there is no object '{}' seen from {}", path, TreeBuilder::CurrentObject()->Path()));
   }
   return object;
 }
@@ -91,7 +92,8 @@ Handle ReadObjectReference(const Node& node, const TypeFilter& filter) {
 }
 
 Handle ReadAssetReference(const Node& node, const TypeInfo& wanted, const TypeFilter& filter) {
-  const Ref<Asset> asset = node.IsScalar() ? AssetStore::Load(wanted, node.Text()) : AssetStore::LoadInPlace(wanted, node);
+  const Ref<Asset> asset =
+      node.IsScalar() ? AssetStore::Load(wanted, node.Text()) : AssetStore::LoadInPlace(wanted, node);
   if (!asset) node.Fail(fmt::format("there is no {} '{}' in {}/", wanted.ShortName(), node.Text(), wanted.Folder()));
   if (!filter.Accepts(*asset)) {
     node.Fail(fmt::format("expected a {}, found a {}", wanted.ShortName(), asset->GetType().ShortName()));
@@ -101,10 +103,11 @@ Handle ReadAssetReference(const Node& node, const TypeInfo& wanted, const TypeFi
 
 /// Binds "Method" or "Class.Method" on one object; the answer has no method when the object has none such.
 Binding BindOn(SceneObject& object, std::string_view call) {
-  static const MethodInfo kSetEnabled{
-      .name = "SetEnabled", .parameter = MethodInfo::Parameter::kBool, .thunk = [](Object& target, MemberPointer, Argument on) {
-        static_cast<Component&>(target).SetEnabled(on.As<bool>());
-      }};
+  static const MethodInfo kSetEnabled{.name = "SetEnabled",
+                                      .parameter = MethodInfo::Parameter::kBool,
+                                      .thunk = [](Object& target, MemberPointer, Argument on) {
+                                        static_cast<Component&>(target).SetEnabled(on.As<bool>());
+                                      }};
 
   const size_t dot = call.rfind('.');
   const Name method(call.substr(dot + 1));
@@ -133,7 +136,8 @@ Literal ReadLiteral(const Node& node, const MethodInfo& method) {
 Binding ReadBinding(const Node& node) {
   const Node map = node.IsScalar() ? WithMember({}, "call", node) : node;
   const Node unknown = Without(map, {"target", "call", "with"});
-  for (const Node::Entry& entry : unknown.Entries()) entry.key.Fail(fmt::format("unknown key '{}' in a binding", entry.key.Text()));
+  for (const Node::Entry& entry : unknown.Entries())
+    entry.key.Fail(fmt::format("unknown key '{}' in a binding", entry.key.Text()));
   const Node* call = map.Find("call");
   if (!call) node.Fail("a binding lacks its required 'call'");
 

@@ -76,7 +76,8 @@ void Scheduler::NoteAbsent(Component& component, Phase phase) {
 void Scheduler::RunFirstFrames() {
   while (!awaiting_first_frame.empty()) {
     std::vector<Ref<Component>> batch = std::exchange(awaiting_first_frame, {});
-    std::ranges::stable_sort(batch, {}, [](Ref<Component> component) { return component ? component->type_->Order() : 0; });
+    std::ranges::stable_sort(batch, {},
+                             [](Ref<Component> component) { return component ? component->type_->Order() : 0; });
     for (const Ref<Component> entry : batch) {
       Component* component = entry.Get();
       if (!component || !component->running_ || component->started_) continue;

@@ -1,0 +1,36 @@
+#include "engine/runtime/runtime.h"
+
+#include "engine/core/time.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/routine_runner.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scheduler.h"
+
+namespace engine {
+namespace {
+
+void RunPhysicsSteps() {
+  while (Time::NextPhysicsStep()) {
+    Scheduler::Run(Scheduler::kPhysicsStep);
+    RoutineRunner::Run(Wait::Moment::kPhysicsStep);
+  }
+}
+
+}  // namespace
+
+void Runtime::RunFrame(float real_seconds) {
+  Time::BeginFrame(real_seconds);
+  Scheduler::RunFirstFrames();
+  RunPhysicsSteps();
+
+  Scheduler::Run(Scheduler::kFrame);
+  RoutineRunner::Run(Wait::Moment::kRoutines);
+  Scheduler::Run(Scheduler::kLateFrame);
+  RoutineRunner::Run(Wait::Moment::kEndOfFrame);
+
+  Lifecycle::EndFrame();
+  // A new scene is set up before it is first drawn.
+  if (Scene::LoadRequested()) Scheduler::RunFirstFrames();
+}
+
+}  // namespace engine
