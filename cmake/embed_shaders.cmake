@@ -1,0 +1,12 @@
+# Writes every shader in `folder` to `output` as a {"name", R"(text)"} row, so that the engine needs no files to draw.
+function(embed_shaders folder output)
+  file(GLOB shaders CONFIGURE_DEPENDS ${folder}/*)
+  set(rows "")
+  foreach(shader ${shaders})
+    cmake_path(GET shader FILENAME name)
+    file(READ ${shader} text)
+    string(APPEND rows "{\"${name}\", R\"glsl(${text})glsl\"},\n")
+  endforeach()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${shaders})
+  file(CONFIGURE OUTPUT ${output} CONTENT "@rows@" @ONLY)
+endfunction()

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/mesh_draw.h"
+#include "engine/render/view.h"
+
+namespace engine {
+
+class Effect;
+struct Lighting;
+class SunShadow;
+class TriangleList;
+
+/// A mesh as a drawable hands it in. What it points to must last until the picture is drawn.
+struct PlacedMesh {
+  const Mesh* mesh = nullptr;
+  std::span<const Ref<Material>> materials;
+  Mat4 local_to_world{1};
+  Bounds bounds;               ///< In the world.
+  const Mat4* pose = nullptr;  ///< For a skinned mesh, in place of `local_to_world`: a matrix for each bone.
+  bool casts_shadows = true;
+  bool receives_shadows = true;
+};
+
+/// Gathers what one camera draws in one picture: culls it, and orders it so that it takes few draw calls.
+class DrawQueue {
+ public:
+  /// Starts a picture. `shadow` is null if what this camera draws casts none.
+  void Begin(const View& camera_view, const Lighting& scene_lighting, const SunShadow* shadow);
+
+  void Add(const PlacedMesh& placed);
+  void Add(const Effect& effect, const Bounds& bounds);
+
+  void Sort();
+
+  const View& CameraView() const { return view_; }
+  /// Equal states are neighbours.
+  std::span<const MeshDraw> ShadowCasters() const { return casters_; }
+  std::span<const MeshDraw> Solids() const { return solids_; }
+  /// In drawing order.
+  std::span<const MeshDraw> SeeThrough() const { return see_through_; }
+  /// Far to near.
+  void PaintEffects(TriangleList& list) const;
+
+ private:
+  struct QueuedEffect {
+    const Effect* effect;
+    float distance;
+  };
+
+  bool Sees(const Bounds& bounds) const;
+  bool SeesShadowOf(const Bounds& bounds) const;
+  LampSet LampsReaching(const Bounds& bounds) const;
+  void AddSurface(MeshDraw draw, const Material& material, const PlacedMesh& placed);
+  void AddOutline(MeshDraw draw, const Color& color, float width);
+
+  View view_;
+  const Lighting* lighting_ = nullptr;
+  Frustum frustum_{Mat4(1)};
+  std::optional<Frustum> shadow_box_;
+  std::vector<MeshDraw> casters_;
+  std::vector<MeshDraw> solids_;
+  std::vector<MeshDraw> see_through_;
+  std::vector<QueuedEffect> effects_;
+};
+
+}  // namespace engine

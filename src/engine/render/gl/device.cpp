@@ -1,0 +1,101 @@
+#include "engine/render/gl/device.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <array>
+
+#include "engine/render/gl/noise_texture.h"
+#include "engine/render/lamp.h"
+#include "engine/render/mesh_data.h"
+
+namespace engine::gl {
+namespace {
+
+struct ShaderFiles {
+  std::string_view vertex;
+  std::string_view fragment;
+};
+
+/// In the order of `Shader`.
+constexpr std::array<ShaderFiles, 7> kShaderFiles = {{
+    {"mesh.vert", "mesh.frag"},
+    {"mesh.vert", "depth.frag"},
+    {"flat.vert", "flat.frag"},
+    {"screen.vert", "sky.frag"},
+    {"screen.vert", "blur.frag"},
+    {"screen.vert", "focus.frag"},
+    {"screen.vert", "present.frag"},
+}};
+
+/// In the order of `Feature`'s bits.
+constexpr std::array kFeatureNames = {"SKINNED", "TEXTURED", "CUTOUT",  "SHADOWED", "LAMPS",
+                                      "MOTTLED", "WATER",    "OUTLINE", "ADDITIVE", "IN_WORLD"};
+
+bool DriverIsSoftware() {
+  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
+}  // namespace
+
+void Stream(unsigned target, const Resource& buffer, std::span<const std::byte> bytes) {
+  glBindBuffer(target, buffer.Id());
+  glBufferData(target, bytes.size(), bytes.data(), GL_STREAM_DRAW);
+}
+
+void EnableBlending(unsigned source_factor, unsigned destination_factor) {
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(source_factor, destination_factor, GL_ZERO, GL_ONE);
+}
+
+void SetEnabled(unsigned capability, bool enabled) { (enabled ? glEnable : glDisable)(capability); }
+
+Device::Device() : is_software_(DriverIsSoftware()), noise_(CreateNoiseTexture()) {
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_DITHER);
+  SetView({});
+}
+
+Program& Device::Use(Shader shader, unsigned features) {
+  auto entry = programs_.find({shader, features});
+  if (entry == programs_.end()) {
+    const ShaderFiles& files = kShaderFiles[static_cast<int>(shader)];
+    entry = programs_.try_emplace({shader, features}, files.vertex, files.fragment, Defines(shader, features)).first;
+  }
+  entry->second.Use();
+  return entry->second;
+}
+
+std::string Device::Defines(Shader shader, unsigned features) const {
+  std::string defines = fmt::format("#define MAX_BONES {}\n#define MAX_LAMPS {}\n#define HELD_DEPTH_SHARE {}\n",
+                                    MeshData::kMaxBones, Lamp::kMaxInView, kHeldDepthShare);
+  defines += is_software_ ? "#define SMOOTH_EDGES\n" : "#define SOFT_SHADOWS\n";
+  if (shader == Shader::kDepth) defines += "#define DEPTH_ONLY\n";
+  for (std::size_t bit = 0; bit < kFeatureNames.size(); ++bit) {
+    if (features & (1u << bit)) defines += fmt::format("#define {}\n", kFeatureNames[bit]);
+  }
+  return defines;
+}
+
+void Device::SetView(const ViewUniforms& view) {
+  Stream(GL_UNIFORM_BUFFER, view_buffer_, std::as_bytes(std::span(&view, 1)));
+  glBindBufferBase(GL_UNIFORM_BUFFER, 0, view_buffer_.Id());
+}
+
+void Device::DrawIndexed(std::uint32_t first_index, std::uint32_t index_count, int instances) {
+  const auto* offset = reinterpret_cast<const void*>(first_index * sizeof(std::uint32_t));
+  glDrawElementsInstanced(GL_TRIANGLES, index_count, GL_UNSIGNED_INT, offset, instances);
+  ++statistics.draw_calls;
+  statistics.triangles += index_count / 3 * instances;
+}
+
+void Device::CoverTarget() {
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(no_vertices_.Id());
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++statistics.draw_calls;
+  ++statistics.triangles;
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+#include <span>
+
+#include "engine/render/gl/resource.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/gl/view_uniforms.h"
+#include "engine/render/renderer.h"
+
+namespace engine::gl {
+
+/// Held items take this nearest part of the depth range and the world the rest, so that no wall cuts them.
+constexpr float kHeldDepthShare = 0.05F;
+
+enum class Shader { kMesh, kDepth, kFlat, kSky, kBlur, kFocus, kPresent };
+
+/// Optional parts of the shaders. Each combination in use is compiled on its own, so that none pays for the others.
+enum Feature : unsigned {
+  kSkinned = 1 << 0,
+  kTextured = 1 << 1,
+  kCutout = 1 << 2,
+  kShadowed = 1 << 3,
+  kLamps = 1 << 4,
+  kMottled = 1 << 5,
+  kWater = 1 << 6,
+  kOutline = 1 << 7,
+  kAdditive = 1 << 8,
+  kInWorld = 1 << 9,
+};
+
+/// Replaces the contents of a buffer that is refilled for every pass, and leaves it bound.
+void Stream(unsigned target, const Resource& buffer, std::span<const std::byte> bytes);
+/// Colour is blended by the two factors; the target's alpha is kept.
+void EnableBlending(unsigned source_factor, unsigned destination_factor);
+void SetEnabled(unsigned capability, bool enabled);
+
+/// What all passes share: programs, the view's uniforms, and the count of what was drawn.
+class Device {
+ public:
+  Device();
+
+  /// True where the processor draws, and sharpness must be traded for speed.
+  bool IsSoftware() const { return is_software_; }
+
+  Program& Use(Shader shader, unsigned features = 0);
+  void SetView(const ViewUniforms& view);
+
+  /// Draws from the bound vertex array.
+  void DrawIndexed(std::uint32_t first_index, std::uint32_t index_count, int instances = 1);
+  /// Runs the program in use on every pixel of the target.
+  void CoverTarget();
+
+  RenderStatistics statistics;
+
+ private:
+  std::string Defines(Shader shader, unsigned features) const;
+
+  bool is_software_;
+  std::map<std::pair<Shader, unsigned>, Program> programs_;
+  Resource view_buffer_{Kind::kBuffer};
+  Resource no_vertices_{Kind::kVertexArray};
+  Resource noise_;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,63 @@
+#include "engine/render/gl/finishing_pass.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/effects/post_process.h"
+#include "engine/render/view.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr int kBlurredRows = 240;  // Fixed, so that the blur looks the same at any resolution.
+
+}  // namespace
+
+void FinishingPass::BeginScene(glm::ivec2 size, const Vec3& background) {
+  scene_.Resize(size);
+  RenderTarget& target = device_.IsSoftware() ? scene_ : multisampled_;
+  target.Resize(size);
+  target.Bind();
+  glDepthMask(GL_TRUE);
+  glClearColor(background.r, background.g, background.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void FinishingPass::Finish(const RenderTarget& output, const DepthOfField& focus, const View& world, const View& held) {
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  if (!device_.IsSoftware()) multisampled_.CopyTo(scene_, focus.active);
+  if (focus.active) BlurScene();
+
+  output.Bind();
+  const Vec2 texel = 1.0F / Vec2(scene_.Size());
+  glUniform2F(device_.Use(Shader::kPresent).Uniform("u_step"), texel.x, texel.y);
+  BindTexture(TextureUnit::kMain, scene_.ColorTexture());
+  device_.CoverTarget();
+  if (!focus.active) return;
+
+  Program& program = device_.Use(Shader::kFocus);
+  glUniform4F(program.Uniform("u_clip_planes"), held.near_clip, held.far_clip, world.near_clip, world.far_clip);
+  glUniform2F(program.Uniform("u_sharp_range"), focus.sharp_from, focus.sharp_to);
+  BindTexture(TextureUnit::kMain, blurred_.ColorTexture());
+  BindTexture(TextureUnit::kDepth, scene_.DepthTexture());
+  EnableBlending(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  device_.CoverTarget();
+}
+
+void FinishingPass::BlurScene() {
+  const glm::ivec2 size(kBlurredRows * scene_.Size().x / scene_.Size().y, kBlurredRows);
+  half_blurred_.Resize(size);
+  blurred_.Resize(size);
+  Blur(scene_, half_blurred_, {1, 0});
+  Blur(half_blurred_, blurred_, {0, 1});
+}
+
+void FinishingPass::Blur(const RenderTarget& from, const RenderTarget& to, const Vec2& direction) {
+  to.Bind();
+  const Vec2 step = direction / Vec2(to.Size());
+  glUniform2F(device_.Use(Shader::kBlur).Uniform("u_step"), step.x, step.y);
+  BindTexture(TextureUnit::kMain, from.ColorTexture());
+  device_.CoverTarget();
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,107 @@
+#include "engine/render/gl/mesh_pass.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <array>
+
+#include "engine/render/gl/mesh_buffers.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace engine::gl {
+namespace {
+
+GLenum ToGl(BlendFactor factor) {
+  switch (factor) {
+    case BlendFactor::kZero: return GL_ZERO;
+    case BlendFactor::kSourceAlpha: return GL_SRC_ALPHA;
+    case BlendFactor::kOneMinusSourceAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+    default: return GL_ONE;
+  }
+}
+
+void SetBlending(const Blending& blending) {
+  glDepthMask(blending.writes_depth);
+  if (!blending.IsSeeThrough()) return glDisable(GL_BLEND);
+  // Multiplying by alpha and then by one is the same as blending by alpha.
+  const bool by_alpha = blending.premultiply && blending.source == BlendFactor::kOne;
+  EnableBlending(by_alpha ? GL_SRC_ALPHA : ToGl(blending.source), ToGl(blending.destination));
+}
+
+void SetLamps(Program& program, std::span<const Lamp> lamps, const LampSet& chosen) {
+  std::array<Lamp, Lamp::kMaxInView> packed;
+  int count = 0;
+  for (std::size_t i = 0; i < lamps.size(); ++i) {
+    if (chosen[i]) packed[count++] = lamps[i];
+  }
+  glUniform4fv(program.Uniform("u_lamps"), count * sizeof(Lamp) / sizeof(Vec4), &packed[0].position.x);
+  glUniform1i(program.Uniform("u_lamp_count"), count);
+}
+
+void SetBones(Program& program, std::span<const Mat4> pose) {
+  std::array<glm::mat3x4, MeshData::kMaxBones> rows;
+  std::ranges::transform(pose, rows.begin(), [](const Mat4& bone) { return glm::mat3x4(glm::transpose(bone)); });
+  glUniformMatrix3x4fv(program.Uniform("u_bones"), pose.size(), GL_FALSE, &rows[0][0].x);
+}
+
+}  // namespace
+
+void MeshPass::DrawDepth(std::span<const MeshDraw> draws) {
+  Prepare(draws);
+  SetBlending({});
+  for (const Run& run : runs_) Draw(run, device_.Use(Shader::kDepth, run.first->state.features));
+}
+
+void MeshPass::DrawSolids(std::span<const MeshDraw> draws, std::span<const Lamp> lamps) {
+  Prepare(draws);
+  // Outlines go last: the test of depth then lets through only their rims.
+  std::ranges::stable_sort(
+      runs_, {}, [](const Run& run) { return std::pair(run.first->state.features & kOutline, run.first->distance); });
+  for (const Run& run : runs_) Shade(run, lamps);
+}
+
+void MeshPass::DrawInOrder(std::span<const MeshDraw> draws, std::span<const Lamp> lamps) {
+  Prepare(draws);
+  for (const Run& run : runs_) Shade(run, lamps);
+}
+
+void MeshPass::Prepare(std::span<const MeshDraw> draws) {
+  instances_.clear();
+  runs_.clear();
+  for (const MeshDraw& draw : draws) {
+    if (runs_.empty() || runs_.back().first->state != draw.state) runs_.push_back({&draw, instances_.size(), 0, {}});
+    ++runs_.back().count;
+    runs_.back().lamps |= draw.lamps;
+    instances_.push_back(draw.instance);
+  }
+  if (!instances_.empty()) Stream(GL_ARRAY_BUFFER, instance_buffer_, std::as_bytes(std::span(instances_)));
+}
+
+void MeshPass::Shade(const Run& run, std::span<const Lamp> lamps) {
+  const DrawState& state = run.first->state;
+  Program& program = device_.Use(Shader::kMesh, state.features);
+  if (state.texture) {
+    state.texture->Bind();
+    glUniform2F(program.Uniform("u_tiling"), state.tiling_x, state.tiling_y);
+  }
+  if (state.features & (kMottled | kWater)) {
+    glUniform2F(program.Uniform("u_mottle"), state.mottle, 1 / state.pattern_size);
+  }
+  if (state.features & kLamps) SetLamps(program, lamps, run.lamps);
+  SetBlending(state.blending);
+  Draw(run, program);
+}
+
+void MeshPass::Draw(const Run& run, Program& program) {
+  const DrawState& state = run.first->state;
+  const MeshData& data = state.mesh->Data();
+  if (state.pose) SetBones(program, {state.pose, data.bones.size()});
+  SetEnabled(GL_CULL_FACE, !state.two_sided);
+  glFrontFace(state.mirrored ? GL_CCW : GL_CW);
+  state.mesh->Buffers().Bind(instance_buffer_, run.first_instance);
+  const SubMesh sub_mesh = data.SubMeshAt(state.slot);
+  device_.DrawIndexed(sub_mesh.first_index, sub_mesh.index_count, run.count);
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/gl/device.h"
+#include "engine/render/mesh_draw.h"
+
+namespace engine::gl {
+
+/// Draws queued meshes, each run of equal states as one instanced call.
+class MeshPass {
+ public:
+  explicit MeshPass(Device& device_) : device_(device_) {}
+
+  void DrawDepth(std::span<const MeshDraw> draws);
+  /// Near runs go first, so that what they hide is never shaded.
+  void DrawSolids(std::span<const MeshDraw> draws, std::span<const Lamp> lamps);
+  void DrawInOrder(std::span<const MeshDraw> draws, std::span<const Lamp> lamps);
+
+ private:
+  struct Run {
+    const MeshDraw* first;
+    std::size_t first_instance;
+    int count;
+    LampSet lamps;
+  };
+
+  void Prepare(std::span<const MeshDraw> draws);
+  void Shade(const Run& run, std::span<const Lamp> lamps);
+  void Draw(const Run& run, Program& program);
+
+  Device& device_;
+  Resource instance_buffer_{Kind::kBuffer};
+  std::vector<Instance> instances_;
+  std::vector<Run> runs_;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/math/math.h"
+
+namespace engine {
+
+struct View;
+
+/// The box of the world that the shadow map covers. It follows the camera in whole texels, so that the edges of
+/// shadows stand still.
+class SunShadow {
+ public:
+  explicit SunShadow(int map_size_) : map_size_(map_size_) {}
+
+  /// Covers about `distance` metres ahead of the camera.
+  void Follow(const View& view, const Vec3& to_sun, float distance);
+
+  int MapSize() const { return map_size_; }
+  float TexelMetres() const { return texel_metres_; }
+  const Mat4& ViewProjection() const { return view_projection_; }
+  /// To the map's coordinates and depth, each from 0 to 1.
+  Mat4 WorldToMap() const;
+
+ private:
+  int map_size_;
+  float texel_metres_ = 0;
+  Vec3 center_{0};
+  Mat4 view_projection_{1};
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/content/asset.h"
+#include "engine/render/gl/resource.h"
+#include "engine/render/raster.h"
+
+namespace engine {
+
+/// A picture to draw with: a PNG file, one plain `color`, or pixels from code. uv (0, 0) is its bottom left.
+class Texture : public Asset {
+ public:
+  Color color;  ///< Of a texture that has no file.
+
+  static void Describe(Type<Texture>& type);
+
+  /// `source` is premultiplied by alpha, bottom row first. The texture does not repeat, and lasts for the scene.
+  static Ref<Texture> Create(Raster source);
+  /// A clear texture to fill with `Update`. It is always sampled at full size, as an atlas needs, and
+  /// outlives the scene.
+  static Ref<Texture> Blank(int width, int height);
+
+  int Width() const { return Pixels().Width(); }
+  int Height() const { return Pixels().Height(); }
+  /// Premultiplied by alpha, bottom row first. A file is decoded on first use.
+  const Raster& Pixels() const;
+  /// Overwrites a rectangle with four bytes a pixel, in the form of `Pixels`.
+  void Update(int x, int y, int width, int height, std::span<const std::byte> patch);
+
+  /// For the renderer: binds the texture to the main unit, uploading what changed.
+  void Bind() const;
+
+ private:
+  Raster Decode() const;
+  void Allocate() const;
+
+  bool repeats_ = true;
+  bool has_mipmaps_ = true;
+  mutable std::optional<Raster> pixels_;
+  mutable gl::Resource uploaded_;
+  mutable int stale_rows_begin_ = 0;
+  mutable int stale_rows_end_ = 0;
+};
+
+}  // namespace engine
