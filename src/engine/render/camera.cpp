@@ -19,7 +19,8 @@ void Camera::Describe(Type<Camera>& type) {
 
 Ref<Camera> Camera::Main() {
   const auto& cameras = Roster<Camera>::All();
-  const auto latest = std::find_if(cameras.rbegin(), cameras.rend(), [](Camera* camera) { return !camera->held_items; });
+  const auto latest =
+      std::find_if(cameras.rbegin(), cameras.rend(), [](Camera* camera) { return !camera->held_items; });
   return latest == cameras.rend() ? nullptr : *latest;
 }
 

@@ -111,7 +111,7 @@ void DrawQueue::Add(const PlacedMesh& placed) {
 }
 
 void DrawQueue::Add(const Effect& effect, const Bounds& bounds) {
-  if (Sees(bounds)) effects_.push_back({&effect, glm::distance(bounds.Center(), view_.eye)});
+  if (!bounds.IsEmpty() && Sees(bounds)) effects_.push_back({&effect, glm::distance(bounds.Center(), view_.eye)});
 }
 
 void DrawQueue::AddSurface(MeshDraw draw, const Material& material, const PlacedMesh& placed) {
@@ -158,7 +158,8 @@ LampSet DrawQueue::LampsReaching(const Bounds& bounds) const {
 void DrawQueue::Sort() {
   GroupByState(casters_);
   GroupByState(solids_);
-  std::ranges::stable_sort(see_through_, {}, [](const MeshDraw& draw) { return std::pair(draw.queue, -draw.distance); });
+  std::ranges::stable_sort(see_through_, {},
+                           [](const MeshDraw& draw) { return std::pair(draw.queue, -draw.distance); });
   std::ranges::stable_sort(effects_, std::greater(), &QueuedEffect::distance);
 }
 

@@ -23,16 +23,17 @@ PackedColor Pack(const Color& color) { return {ToByte(color.r), ToByte(color.g),
 
 Color Unpack(PackedColor color) { return {color.r / 255.0F, color.g / 255.0F, color.b / 255.0F, color.a / 255.0F}; }
 
-Raster::Raster(int width_, int height_, PackedColor fill) : width_(width_), height_(height_), pixels_(width_ * height_, fill) {}
+Raster::Raster(int width, int height, PackedColor fill)
+    : width_(width), height_(height), pixels_(width * height, fill) {}
 
 Raster Raster::LoadPng(const std::filesystem::path& file) {
-  int width_ = 0;
-  int height_ = 0;
+  int width = 0;
+  int height = 0;
   const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
-      stbi_load(file.c_str(), &width_, &height_, nullptr, kChannels), &stbi_image_free);
+      stbi_load(file.c_str(), &width, &height, nullptr, kChannels), &stbi_image_free);
   if (!decoded) throw Error(fmt::format("cannot read the picture {}: {}", file.string(), stbi_failure_reason()));
-  Raster raster(width_, height_);
-  raster.Paste(0, 0, width_, height_, std::as_bytes(std::span(decoded.get(), raster.pixels.size() * kChannels)));
+  Raster raster(width, height);
+  raster.Paste(0, 0, width, height, std::as_bytes(std::span(decoded.get(), raster.pixels_.size() * kChannels)));
   return raster;
 }
 

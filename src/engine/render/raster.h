@@ -27,7 +27,7 @@ Color Unpack(PackedColor color);
 class Raster {
  public:
   Raster() = default;
-  Raster(int width_, int height_, PackedColor fill = {0, 0, 0, 0});
+  Raster(int width, int height, PackedColor fill = {0, 0, 0, 0});
 
   /// Throws `Error` if the file is missing or is no PNG.
   static Raster LoadPng(const std::filesystem::path& file);

@@ -10,7 +10,7 @@ struct View;
 /// shadows stand still.
 class SunShadow {
  public:
-  explicit SunShadow(int map_size_) : map_size_(map_size_) {}
+  explicit SunShadow(int map_size) : map_size_(map_size) {}
 
   /// Covers about `distance` metres ahead of the camera.
   void Follow(const View& view, const Vec3& to_sun, float distance);

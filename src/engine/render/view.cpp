@@ -23,9 +23,7 @@ bool Frustum::MaySee(const Bounds& box, const Vec3& sweep) const {
   });
 }
 
-Mat4 View::WorldToView() const {
-  return glm::translate(Mat4(glm::transpose(glm::mat3(right, up, forward))), -eye);
-}
+Mat4 View::WorldToView() const { return glm::translate(Mat4(glm::transpose(glm::mat3(right, up, forward))), -eye); }
 
 Mat4 View::Projection() const {
   const Vec2 edge = half_size * near_clip;

@@ -21,6 +21,9 @@ class Effect : public Drawable {
   virtual void Paint(TriangleList& list, const View& view, const Vec3& daylight) const = 0;
 
  protected:
+  /// After the late hooks of whatever moves the object.
+  static constexpr int kEffectOrder = 1000;
+
   PackedColor VertexColor(const Color& color, const Vec3& daylight) const;
 };
 

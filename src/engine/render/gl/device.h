@@ -3,8 +3,8 @@
 #include <map>
 #include <span>
 
-#include "engine/render/gl/resource.h"
 #include "engine/render/gl/program.h"
+#include "engine/render/gl/resource.h"
 #include "engine/render/gl/view_uniforms.h"
 #include "engine/render/renderer.h"
 

@@ -30,14 +30,14 @@ void FinishingPass::Finish(const RenderTarget& output, const DepthOfField& focus
 
   output.Bind();
   const Vec2 texel = 1.0F / Vec2(scene_.Size());
-  glUniform2F(device_.Use(Shader::kPresent).Uniform("u_step"), texel.x, texel.y);
+  glUniform2f(device_.Use(Shader::kPresent).Uniform("u_step"), texel.x, texel.y);
   BindTexture(TextureUnit::kMain, scene_.ColorTexture());
   device_.CoverTarget();
   if (!focus.active) return;
 
   Program& program = device_.Use(Shader::kFocus);
-  glUniform4F(program.Uniform("u_clip_planes"), held.near_clip, held.far_clip, world.near_clip, world.far_clip);
-  glUniform2F(program.Uniform("u_sharp_range"), focus.sharp_from, focus.sharp_to);
+  glUniform4f(program.Uniform("u_clip_planes"), held.near_clip, held.far_clip, world.near_clip, world.far_clip);
+  glUniform2f(program.Uniform("u_sharp_range"), focus.sharp_from, focus.sharp_to);
   BindTexture(TextureUnit::kMain, blurred_.ColorTexture());
   BindTexture(TextureUnit::kDepth, scene_.DepthTexture());
   EnableBlending(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -55,7 +55,7 @@ void FinishingPass::BlurScene() {
 void FinishingPass::Blur(const RenderTarget& from, const RenderTarget& to, const Vec2& direction) {
   to.Bind();
   const Vec2 step = direction / Vec2(to.Size());
-  glUniform2F(device_.Use(Shader::kBlur).Uniform("u_step"), step.x, step.y);
+  glUniform2f(device_.Use(Shader::kBlur).Uniform("u_step"), step.x, step.y);
   BindTexture(TextureUnit::kMain, from.ColorTexture());
   device_.CoverTarget();
 }

@@ -14,7 +14,7 @@ namespace engine::gl {
 /// where it is out of focus.
 class FinishingPass {
  public:
-  explicit FinishingPass(Device& device_) : device_(device_) {}
+  explicit FinishingPass(Device& device) : device_(device) {}
 
   /// Binds the scene's target, cleared to `background`.
   void BeginScene(glm::ivec2 size, const Vec3& background);

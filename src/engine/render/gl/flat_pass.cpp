@@ -8,7 +8,7 @@
 
 namespace engine::gl {
 
-FlatPass::FlatPass(Device& device_) : device_(device_) {
+FlatPass::FlatPass(Device& device) : device_(device) {
   glBindVertexArray(vertex_array_.Id());
   glBindBuffer(GL_ARRAY_BUFFER, vertices_.Id());
   PointAttribute(0, 3, GL_FLOAT, false, sizeof(FlatVertex), offsetof(FlatVertex, position));
@@ -36,7 +36,7 @@ void FlatPass::Draw(const TriangleList& list, unsigned features, const Vec2& scr
   EnableBlending(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   for (const TriangleList::Batch& batch : list.Batches()) {
     Program& program = device_.Use(Shader::kFlat, batch.texture ? features | kTextured : features);
-    glUniform2F(program.Uniform("u_screen_size"), screen_size.x, screen_size.y);
+    glUniform2f(program.Uniform("u_screen_size"), screen_size.x, screen_size.y);
     if (batch.texture) batch.texture->Bind();
     device_.DrawIndexed(batch.first_index, batch.index_count);
   }

@@ -11,7 +11,7 @@ namespace engine::gl {
 /// Draws lists of unlit, blended triangles.
 class FlatPass {
  public:
-  explicit FlatPass(Device& device_);
+  explicit FlatPass(Device& device);
 
   /// Hidden by what is nearer, and fading into the fog.
   void DrawInWorld(const TriangleList& list);

@@ -83,10 +83,10 @@ void MeshPass::Shade(const Run& run, std::span<const Lamp> lamps) {
   Program& program = device_.Use(Shader::kMesh, state.features);
   if (state.texture) {
     state.texture->Bind();
-    glUniform2F(program.Uniform("u_tiling"), state.tiling_x, state.tiling_y);
+    glUniform2f(program.Uniform("u_tiling"), state.tiling_x, state.tiling_y);
   }
   if (state.features & (kMottled | kWater)) {
-    glUniform2F(program.Uniform("u_mottle"), state.mottle, 1 / state.pattern_size);
+    glUniform2f(program.Uniform("u_mottle"), state.mottle, 1 / state.pattern_size);
   }
   if (state.features & kLamps) SetLamps(program, lamps, run.lamps);
   SetBlending(state.blending);

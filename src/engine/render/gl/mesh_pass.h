@@ -11,7 +11,7 @@ namespace engine::gl {
 /// Draws queued meshes, each run of equal states as one instanced call.
 class MeshPass {
  public:
-  explicit MeshPass(Device& device_) : device_(device_) {}
+  explicit MeshPass(Device& device) : device_(device) {}
 
   void DrawDepth(std::span<const MeshDraw> draws);
   /// Near runs go first, so that what they hide is never shaded.

@@ -49,8 +49,8 @@ float Facets(glm::vec2 uv) {
 }
 
 PackedColor NoiseAt(glm::vec2 uv) {
-  const float patches = 0.5F * Patches(uv, 4, 0) + 0.28F * Patches(uv, 9, 0) + 0.15F * Patches(uv, 19, 0) +
-                        0.07F * Patches(uv, 43, 0);
+  const float patches =
+      0.5F * Patches(uv, 4, 0) + 0.28F * Patches(uv, 9, 0) + 0.15F * Patches(uv, 19, 0) + 0.07F * Patches(uv, 43, 0);
   return Pack({patches, Facets(uv), Patches(uv, 12, 4), Patches(uv, 9, 5)});
 }
 

@@ -11,10 +11,10 @@ constexpr int kSamples = 4;  // Every ES 3 device has this many.
 
 }  // namespace
 
-Resource CreateTexture(glm::ivec2 size_, unsigned format, unsigned filter) {
+Resource CreateTexture(glm::ivec2 size, unsigned format, unsigned filter) {
   Resource texture(Kind::kTexture);
   BindTexture(TextureUnit::kMain, texture);
-  glTexStorage2D(GL_TEXTURE_2D, 1, format, size_.x, size_.y);
+  glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -8,14 +8,14 @@
 namespace engine::gl {
 
 /// Creates a texture of one level that is clamped at its edges, and leaves it bound.
-Resource CreateTexture(glm::ivec2 size_, unsigned format, unsigned filter);
+Resource CreateTexture(glm::ivec2 size, unsigned format, unsigned filter);
 
 /// Something to draw on: the window, or textures that a later pass reads.
 class RenderTarget {
  public:
   enum class Layout { kWindow, kColor, kColorAndDepth, kMultisampled, kShadowMap };
 
-  explicit RenderTarget(Layout layout_) : layout_(layout_) {}
+  explicit RenderTarget(Layout layout) : layout_(layout) {}
 
   /// Allocates anew only when the size changes.
   void Resize(glm::ivec2 new_size);

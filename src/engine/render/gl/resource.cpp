@@ -11,7 +11,7 @@ std::uint32_t current_context = 1;
 
 }  // namespace
 
-Resource::Resource(Kind kind_) : kind_(kind_), context_(current_context) {
+Resource::Resource(Kind kind) : kind_(kind), context_(current_context) {
   switch (kind_) {
     case Kind::kBuffer: glGenBuffers(1, &id_); break;
     case Kind::kVertexArray: glGenVertexArrays(1, &id_); break;

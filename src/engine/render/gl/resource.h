@@ -10,7 +10,7 @@ enum class Kind { kBuffer, kVertexArray, kTexture, kRenderbuffer, kFramebuffer, 
 class Resource {
  public:
   Resource() = default;
-  explicit Resource(Kind kind_);
+  explicit Resource(Kind kind);
   Resource(Resource&& other) noexcept;
   Resource& operator=(Resource&& other) noexcept;
   ~Resource();
