@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/words.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/content/content.h"
 #include "engine/content/reader.h"
 
@@ -43,13 +44,10 @@ Literal ReadLiteral(const Node& node) {
   return node.AsFloat();
 }
 
-/// Reads `{Class: path}`.
-Ref<Asset> ReadAsset(const Node& node) {
-  if (node.Entries().size() != 1) node.Fail("an asset is given as {Class: path}");
-  const auto& [type, path] = node.Entries().front();
-  const Ref<Asset> asset = Content::LoadAsset(TypeInfo::Named(type.Text()), path.Text());
-  if (!asset) path.Fail(fmt::format("there is no {} '{}'", type.Text(), path.Text()));
-  return asset;
+/// Reads `{sound: path}`, the one kind of asset that a clip passes on.
+Ref<Asset> ReadSound(const Node& node) {
+  if (node.Entries().size() != 1 || !node.Find("sound")) node.Fail("a sound is given as {sound: path}");
+  return Read<Ref<AudioClip>>(*node.Find("sound"));
 }
 
 }  // namespace
@@ -151,8 +149,8 @@ void AnimationClip::ReadCues() {
     if (std::ranges::none_of(TypeInfo::Registered(), has_method)) {
       Content::Report(node.Location(), fmt::format("no component has a method '{}'", cue.method.Text()));
     }
-    if (items.size() == 2 && items[1].IsMap()) cue.asset = ReadAsset(items[1]);
-    if (items.size() == 2 && !cue.asset) cue.literal = ReadLiteral(items[1]);
+    if (items.size() == 2 && items[1].IsMap()) cue.asset = ReadSound(items[1]);
+    if (items.size() == 2 && !items[1].IsMap()) cue.literal = ReadLiteral(items[1]);
     cues_.push_back(std::move(cue));
   }
   std::ranges::stable_sort(cues_, {}, &Cue::time);
