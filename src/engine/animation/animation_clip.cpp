@@ -135,8 +135,9 @@ void AnimationClip::ReadWaves() {
     if (items.empty() || items.size() > 3) node.Fail("a wave is [amplitude, phase, cycles]");
     const float phase = items.size() > 1 ? items[1].AsFloat() : 0;
     const float cycles = items.size() > 2 ? items[2].AsFloat() : 1;
-    ForEachSide(name, items[0],
-                [&](const Channel& channel, Vec3 amplitude) { TrackOf(channel).AddWave({amplitude, phase, cycles}); });
+    ForEachSide(name, items[0], [&](const Channel& channel, Vec3 amplitude) {
+      TrackOf(channel).AddWave({amplitude, phase, cycles});
+    });
   }
 }
 

@@ -86,8 +86,10 @@ void Animator::Describe(Type<Animator>& type) {
   type.Field("unscaled_time", &Animator::unscaled_time);
   type.Field("apply_root_motion", &Animator::apply_root_motion);
   type.Field("rest_pose", &Animator::rest_pose_);
-  type.Method("SetTrigger", +[](Animator& animator, const std::string& name) { animator.SetTrigger(name); });
-  type.Method("Play", +[](Animator& animator, const std::string& state) { animator.Play(state); });
+  type.Method(
+      "SetTrigger", +[](Animator& animator, const std::string& name) { animator.SetTrigger(name); });
+  type.Method(
+      "Play", +[](Animator& animator, const std::string& state) { animator.Play(state); });
 }
 
 void Animator::UpdateAll() {

@@ -1,5 +1,6 @@
 #include "engine/runtime/runtime.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/routine_runner.h"
@@ -25,6 +26,7 @@ void Runtime::RunFrame(float real_seconds) {
 
   Scheduler::Run(Scheduler::kFrame);
   RoutineRunner::Run(Wait::Moment::kRoutines);
+  Animator::UpdateAll();
   Scheduler::Run(Scheduler::kLateFrame);
   RoutineRunner::Run(Wait::Moment::kEndOfFrame);
 

@@ -22,8 +22,12 @@ std::vector<std::string> calls;
 
 /// Notes its enters and exits.
 class TraceHook : public StateHook {
-  void OnStateEnter(Animator&, const StateInfo& state) override { calls.push_back(fmt::format("+{}", state.name.Text())); }
-  void OnStateExit(Animator&, const StateInfo& state) override { calls.push_back(fmt::format("-{}", state.name.Text())); }
+  void OnStateEnter(Animator&, const StateInfo& state) override {
+    calls.push_back(fmt::format("+{}", state.name.Text()));
+  }
+  void OnStateExit(Animator&, const StateInfo& state) override {
+    calls.push_back(fmt::format("-{}", state.name.Text()));
+  }
 };
 ENGINE_REGISTER(TraceHook);
 
@@ -34,8 +38,10 @@ class Puppet : public Component {
 
   static void Describe(Type<Puppet>& type) {
     type.Field("glow", &Puppet::glow);
-    type.Method("Stamp", +[](Puppet&, float force) { calls.push_back(fmt::format("{}", force)); });
-    type.Method("Vanish", +[](Puppet& puppet) { DestroyImmediately(puppet.Owner()); });
+    type.Method(
+        "Stamp", +[](Puppet&, float force) { calls.push_back(fmt::format("{}", force)); });
+    type.Method(
+        "Vanish", +[](Puppet& puppet) { DestroyImmediately(puppet.Owner()); });
   }
 };
 ENGINE_REGISTER(Puppet);
