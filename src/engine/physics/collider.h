@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/math/geometry.h"
 #include "engine/physics/collider_shape.h"
@@ -30,6 +31,8 @@ class Collider : public Component {
   Bounds WorldBounds();
   /// The point of the shape nearest to `point`: that very point when it is inside.
   Vec3 ClosestPoint(Vec3 point);
+  /// The surface as three corners a triangle, clockwise from outside. Round shapes are approximated.
+  std::vector<Vec3> WorldTriangles();
   /// Empty for a static collider.
   Ref<RigidBody> AttachedBody() const;
 
@@ -48,7 +51,6 @@ class Collider : public Component {
   void Reshape();
 
  private:
-  void OnCreated() override;
   void OnEnabled() override;
   void OnDisabled() override;
   void OnMoved() override;

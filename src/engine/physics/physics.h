@@ -27,13 +27,6 @@ struct RaycastHit {
   int triangle = -1;        ///< Of a concave mesh or a terrain.
 };
 
-/// The surface of one collider; round shapes are approximated.
-struct ColliderTriangles {
-  Ref<Collider> collider;
-  bool convex = false;        ///< Closed, and solid inside.
-  std::vector<Vec3> corners;  ///< In world space, three a triangle, clockwise from outside.
-};
-
 /// Questions to the world of colliders, and the rules of what collides with what.
 ///
 /// Queries see every enabled collider as it is at that moment. A cast ignores a collider that it starts inside, and
@@ -58,9 +51,6 @@ class Physics {
   /// The box lies along the world's axes.
   static std::vector<Ref<Collider>> OverlapBox(Vec3 center, Vec3 half_size, LayerMask mask = kAllLayers,
                                                Triggers triggers = Triggers::kHit);
-
-  /// The enabled solid colliders that have no body and are no controller; with a `root`, only those on or below it.
-  static std::vector<ColliderTriangles> CollectStaticTriangles(LayerMask mask = kAllLayers, Ref<SceneObject> root = {});
 
   /// Ignoring stops contacts, triggers and controllers, never queries. It outlasts scene loads.
   static void IgnoreLayerCollision(int layer, int other_layer, bool ignore = true);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/scene.h"
@@ -12,9 +13,12 @@ namespace {
 
 void RunPhysicsSteps() {
   while (Time::NextPhysicsStep()) {
+    Physics::BeginStep();
     Scheduler::Run(Scheduler::kPhysicsStep);
+    Physics::Step(Time::kPhysicsStep);
     RoutineRunner::Run(Wait::Moment::kPhysicsStep);
   }
+  Physics::Interpolate(Time::PhysicsStepFraction());
 }
 
 }  // namespace
