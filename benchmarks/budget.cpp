@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "support/sandbox.h"
+#include "support/fixture.h"
 
 namespace {
 
@@ -40,7 +40,11 @@ class FastestRunReporter : public benchmark::BenchmarkReporter {
 
 double MeasureApart(const std::function<double()>& measure) {
   const support::Carried<double> result(kFailed);
-  return support::RunInSandbox([&] { *result = measure(); }) ? *result : kFailed;
+  const bool passed = support::RunInSandbox([&] {
+    support::PrepareProcess();
+    *result = measure();
+  });
+  return passed ? *result : kFailed;
 }
 
 double SecondsPerIteration(const std::string& name, const Budget::Timed& timed) {

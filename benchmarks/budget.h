@@ -22,7 +22,7 @@ constexpr Limit AtLeast(double value) { return {value, false}; }
 ///     const Budget kRaycast("raycast", AtMost(1.5), CastThroughEngine, CastOnLibrary);
 ///     const Budget kFightSpeed("fight_speed", AtLeast(10), GameSecondsPerRealSecond);
 ///
-/// Each of the functions runs in a process of its own, in which no engine has been started.
+/// Each of the functions runs in a process of its own, which begins as a test's does: see "support/fixture.h".
 struct Budget {
   using Timed = std::function<void(benchmark::State&)>;
 

@@ -18,7 +18,8 @@
 namespace support {
 namespace {
 
-constexpr int kMaxBacktraceFrames = 48;
+constexpr std::size_t kMaxBacktraceFrames = 48;
+constexpr unsigned kBacktraceSeconds = 20;
 
 #ifdef __SANITIZE_ADDRESS__
 constexpr bool kSanitized = true;
@@ -30,18 +31,36 @@ std::filesystem::path scratch_folder;
 
 [[noreturn]] void ThrowSystemError(const char* call) { throw std::system_error(errno, std::generic_category(), call); }
 
-int PrintFrame(void* printed, std::uintptr_t, const char* file, int line, const char* function) {
-  if (!function) return 0;
-  const char* readable = abi::__cxa_demangle(function, nullptr, nullptr, nullptr);
-  std::fprintf(stderr, "  %.160s  %s:%d\n", readable ? readable : function, file ? file : "?", line);
-  return ++*static_cast<int*>(printed) >= kMaxBacktraceFrames;
+struct StackFrame {
+  std::string function;
+  std::string file;
+  int line = 0;
+};
+
+int AddFrame(void* stack, std::uintptr_t, const char* file, int line, const char* function) {
+  if (!file || !function) return 0;
+  const std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(function, nullptr, nullptr, nullptr),
+                                                             std::free);
+  auto& frames = *static_cast<std::vector<StackFrame>*>(stack);
+  frames.push_back({readable ? readable.get() : function, file, line});
+  return frames.size() >= kMaxBacktraceFrames;
+}
+
+/// The innermost frame first.
+std::vector<StackFrame> CallStack() {
+  const auto ignore_error = [](void*, const char*, int) {};
+  static backtrace_state* const state = backtrace_create_state(nullptr, 0, ignore_error, nullptr);
+  std::vector<StackFrame> frames;
+  backtrace_full(state, 0, AddFrame, ignore_error, &frames);
+  return frames;
 }
 
 void PrintBacktraceAndDie(int signal) {
   std::fprintf(stderr, "Crashed: %s\n", strsignal(signal));
-  const auto ignore_error = [](void*, const char*, int) {};
-  int printed = 0;
-  backtrace_full(backtrace_create_state(nullptr, 0, ignore_error, nullptr), 1, PrintFrame, ignore_error, &printed);
+  alarm(kBacktraceSeconds);  // The crash may have left the heap locked.
+  for (const StackFrame& frame : CallStack()) {
+    std::fprintf(stderr, "  %.160s  %s:%d\n", frame.function.c_str(), frame.file.c_str(), frame.line);
+  }
   std::raise(signal);
 }
 
@@ -60,6 +79,8 @@ void PrintBacktraceOnCrash() {
   prctl(PR_SET_PDEATHSIG, SIGKILL);  // A test that is stopped leaves nothing running.
   try {
     body();
+  } catch (const testing::AssertionException&) {
+    // `Abandon` has reported it.
   } catch (const std::exception& error) {
     ADD_FAILURE() << error.what();
   }
@@ -92,6 +113,16 @@ bool RunInSandbox(const std::function<void()>& body) {
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
   return passed;
+}
+
+void Abandon(std::string_view why) {
+  std::string message(why);
+  for (const StackFrame& frame : CallStack()) {
+    const bool is_in_test = frame.file.find("tests/") != std::string::npos && frame.file.find("/support/") == std::string::npos;
+    if (is_in_test) message += "\n  at " + frame.file + ":" + std::to_string(frame.line);
+  }
+  ADD_FAILURE() << message;
+  throw testing::AssertionException({testing::TestPartResult::kFatalFailure, __FILE__, __LINE__, message.c_str()});
 }
 
 const std::filesystem::path& ScratchFolder() { return scratch_folder; }

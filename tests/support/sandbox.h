@@ -16,6 +16,9 @@ bool RunInChildProcess(const std::function<void()>& body);
 /// The same, with a fresh `ScratchFolder` that is removed afterwards and a backtrace if it crashes.
 bool RunInSandbox(const std::function<void()>& body);
 
+/// Fails the test, saying which of its lines led here, and ends it.
+[[noreturn]] void Abandon(std::string_view why);
+
 /// The running test's own temporary folder. The game's data folder lies inside it.
 const std::filesystem::path& ScratchFolder();
 
@@ -31,7 +34,8 @@ class Carried {
   static_assert(std::is_trivially_copyable_v<T>, "a value that points into the heap cannot leave its process");
 
  public:
-  explicit Carried(const T& initial = {}) { std::construct_at(operator->(), initial); }
+  Carried() : Carried(T()) {}
+  explicit Carried(const T& initial) { std::construct_at(operator->(), initial); }
 
   T& operator*() const { return *operator->(); }
   T* operator->() const { return static_cast<T*>(memory.get()); }

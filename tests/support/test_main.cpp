@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/sandbox.h"
+#include "support/fixture.h"
 
 namespace {
 
@@ -19,7 +19,11 @@ class OneTestPrinter : public testing::EmptyTestEventListener {
 
   void OnTestStart(const testing::TestInfo& test) override { printer->OnTestStart(test); }
   void OnTestPartResult(const testing::TestPartResult& result) override { printer->OnTestPartResult(result); }
-  void OnTestEnd(const testing::TestInfo& test) override { printer->OnTestEnd(test); }
+
+  void OnTestEnd(const testing::TestInfo& test) override {
+    support::CheckExpectedErrorsCame();
+    printer->OnTestEnd(test);
+  }
 
  private:
   std::unique_ptr<testing::TestEventListener> printer;
@@ -57,6 +61,7 @@ std::vector<std::string> SelectedTests() {
 }
 
 void RunOnly(const std::string& name) {
+  support::PrepareProcess();
   GTEST_FLAG_SET(filter, name);
   testing::TestEventListeners& listeners = UnitTest::GetInstance()->listeners();
   listeners.Append(new OneTestPrinter(listeners.Release(listeners.default_result_printer())));

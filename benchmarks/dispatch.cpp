@@ -1,0 +1,50 @@
+// What the frame loop adds to calling the components' hooks.
+
+#include "budget.h"
+#include "engine/prelude.h"
+#include "support/fixture.h"
+
+/// The least that could stand in for a component. It is visible to other files, or the compiler would see that it has
+/// one subclass and call that directly.
+struct PlainObject {
+  virtual ~PlainObject() = default;
+  virtual void OnFrame() = 0;
+};
+
+namespace {
+
+constexpr int kComponents = 10'000;
+
+class FrameCounter : public engine::Component {
+  void OnFrame() override { benchmark::DoNotOptimize(++frames); }
+
+  int frames = 0;
+};
+
+struct PlainCounter : PlainObject {
+  void OnFrame() override { benchmark::DoNotOptimize(++frames); }
+
+  int frames = 0;
+};
+
+[[gnu::noinline, gnu::optimize("no-devirtualize-speculatively")]] void CallAll(
+    const std::vector<std::unique_ptr<PlainObject>>& objects) {
+  for (const auto& object : objects) object->OnFrame();
+}
+
+void FrameOfComponents(benchmark::State& state) {
+  for (int i = 0; i < kComponents; ++i) engine::SceneObject::Create("Counter")->AddComponent<FrameCounter>();
+  support::Step();
+  for (auto _ : state) support::Step();
+  engine::Scene::Clear();
+}
+
+void LoopOfVirtualCalls(benchmark::State& state) {
+  std::vector<std::unique_ptr<PlainObject>> objects;
+  for (int i = 0; i < kComponents; ++i) objects.push_back(std::make_unique<PlainCounter>());
+  for (auto _ : state) CallAll(objects);
+}
+
+const Budget kDispatch("dispatch", AtMost(3), FrameOfComponents, LoopOfVirtualCalls);
+
+}  // namespace
