@@ -8,7 +8,9 @@ namespace {
 
 /// Is listed for two hooks and has a routine waiting, all of which unloading has to undo.
 class BusyComponent : public engine::Component {
-  void OnFirstFrame() override { After(engine::kInfinity, [] {}); }
+  void OnFirstFrame() override {
+    After(engine::kInfinity, [] {});
+  }
   void OnFrame() override {}
   void OnPhysicsStep() override {}
 };

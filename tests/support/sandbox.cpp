@@ -118,7 +118,8 @@ bool RunInSandbox(const std::function<void()>& body) {
 void Abandon(std::string_view why) {
   std::string message(why);
   for (const StackFrame& frame : CallStack()) {
-    const bool is_in_test = frame.file.find("tests/") != std::string::npos && frame.file.find("/support/") == std::string::npos;
+    const bool is_in_test =
+        frame.file.find("tests/") != std::string::npos && frame.file.find("/support/") == std::string::npos;
     if (is_in_test) message += "\n  at " + frame.file + ":" + std::to_string(frame.line);
   }
   ADD_FAILURE() << message;

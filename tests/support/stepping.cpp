@@ -27,7 +27,8 @@ bool StepsTo(const std::function<bool()>& condition, float limit_seconds) {
 
 float StepUntil(const std::function<bool()>& condition, float limit_seconds) {
   const double start = engine::Time::PreciseReal();
-  if (!StepsTo(condition, limit_seconds)) Abandon(fmt::format("The condition did not hold within {} s.", limit_seconds));
+  if (!StepsTo(condition, limit_seconds))
+    Abandon(fmt::format("The condition did not hold within {} s.", limit_seconds));
   return static_cast<float>(engine::Time::PreciseReal() - start);
 }
 
