@@ -28,6 +28,9 @@ class Projection {
   glm::mat3 plane;
 };
 
+/// From the object's space to its parent's.
+Mat4 LocalMatrix(const SceneObject& object);
+
 /// The area that both have; of no size if there is none.
 Area Intersection(const Area& a, const Area& b);
 bool HasExtent(const Area& area);

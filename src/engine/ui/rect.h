@@ -5,6 +5,10 @@
 #include "engine/math/geometry.h"
 #include "engine/scene/component.h"
 
+namespace engine {
+class Node;
+}
+
 namespace engine::ui {
 
 /// A plain rectangle of numbers; in this namespace `Rect` is the component.
@@ -43,6 +47,8 @@ struct Sides {
   Vec2 High() const { return {right, top}; }
   Vec2 Total() const { return Low() + High(); }
 };
+
+void ReadContent(const Node& node, Sides& sides);
 
 /// An interface element's rectangle, in canvas units with y up. It drives its object's local x and y, which are those
 /// of its pivot; moving the object by hand moves `AnchoredPosition` along.

@@ -1,0 +1,91 @@
+#include "engine/ui/painter.h"
+
+#include <array>
+
+#include "engine/render/triangle_list.h"
+
+namespace engine::ui {
+namespace {
+
+/// Four corners, and one more for each of a fill's two cuts and a mask's four.
+constexpr size_t kMaxCorners = 10;
+constexpr std::uint32_t kFan[] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 7, 0, 7, 8, 0, 8, 9};
+
+struct Corner {
+  Vec2 position;
+  Vec2 uv;
+};
+
+/// A convex piece of a quad.
+struct Polygon {
+  std::array<Corner, kMaxCorners> corners;
+  size_t count = 0;
+
+  void Add(const Corner& corner) {
+    if (count < kMaxCorners) corners[count++] = corner;
+  }
+
+  Polygon Inside(const HalfPlane& side) const {
+    Polygon kept;
+    for (size_t i = 0; i < count; ++i) {
+      const Corner& from = corners[i];
+      const Corner& to = corners[(i + 1) % count];
+      const float from_depth = glm::dot(from.position - side.point, side.normal);
+      const float to_depth = glm::dot(to.position - side.point, side.normal);
+      if (from_depth >= 0) kept.Add(from);
+      if (from_depth * to_depth >= 0) continue;
+      const float share = from_depth / (from_depth - to_depth);
+      kept.Add({glm::mix(from.position, to.position, share), glm::mix(from.uv, to.uv, share)});
+    }
+    return kept;
+  }
+
+  Polygon Within(const Area& area) const {
+    return Inside({area.min, {1, 0}}).Inside({area.min, {0, 1}}).Inside({area.max, {-1, 0}}).Inside({area.max, {0, -1}});
+  }
+};
+
+}  // namespace
+
+Painter::Painter(TriangleList& list, const Projection& projection, const Area& clip, Color tint)
+    : list(list), projection(projection), clip(clip), tint(tint), pixels_per_unit(projection.PixelsPerUnit()) {}
+
+void Painter::Quad(const Area& area, const Atlas::Region& region, const Area& part) {
+  Draw(area, region, part, Vec2(0));
+}
+
+void Painter::SnappedQuad(const Area& area, const Atlas::Region& region) {
+  const Vec2 corner = projection.ToScreen(area.min).value_or(Vec2(0));
+  // The bias makes all glyphs of a line round the same way when their baseline lies on half a pixel.
+  constexpr float kBias = 0.01F;
+  Draw(area, region, {Vec2(0), Vec2(1)}, glm::round(corner + kBias) - corner);
+}
+
+void Painter::Draw(const Area& area, const Atlas::Region& region, const Area& part, Vec2 screen_shift) {
+  if (!HasExtent(area)) return;
+  Polygon polygon;
+  for (const Vec2& share : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+    const Vec2 uv = glm::mix(region.lower_left, region.upper_right, glm::mix(part.min, part.max, share));
+    polygon.Add({glm::mix(area.min, area.max, share), uv});
+  }
+  for (const HalfPlane& cut : cuts) polygon = polygon.Inside(cut);
+
+  bool unclipped = true;
+  for (Corner& corner : std::span(polygon.corners).first(polygon.count)) {
+    const std::optional<Vec2> on_screen = projection.ToScreen(corner.position);
+    if (!on_screen) return;
+    corner.position = *on_screen + screen_shift;
+    unclipped = unclipped && clip.Contains(corner.position);
+  }
+  if (!unclipped) polygon = polygon.Within(clip);
+  if (polygon.count < 3) return;
+
+  const PackedColor packed = Premultiplied(color * tint);
+  std::array<FlatVertex, kMaxCorners> vertices;
+  for (size_t i = 0; i < polygon.count; ++i) {
+    vertices[i] = {Vec3(polygon.corners[i].position, 0), polygon.corners[i].uv, packed};
+  }
+  list.Add(region.texture, std::span(vertices).first(polygon.count), std::span(kFan).first(3 * (polygon.count - 2)));
+}
+
+}  // namespace engine::ui

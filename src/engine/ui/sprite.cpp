@@ -1,0 +1,159 @@
+#include "engine/ui/sprite.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/content/content.h"
+#include "engine/render/model/model.h"
+#include "engine/render/model/model_picture.h"
+#include "engine/ui/painter.h"
+#include "engine/ui/text/typeface.h"
+#include "engine/ui/text/utf8.h"
+
+namespace engine::ui {
+
+ENGINE_REGISTER(Sprite);
+
+namespace {
+
+/// Shapes are sharp up to twice the reference size. Large ones, which are soft anyway, are painted more coarsely.
+constexpr float kShapePixelsPerUnit = 2;
+constexpr float kMaxShapePixels = 640;
+constexpr int kPictogramEm = 112;
+constexpr int kModelPixels = 160;
+constexpr int kMaxHalvings = 4;
+
+Bitmap DrawPictogram(const std::string& glyph) {
+  const Typeface::Glyph found = Typeface::Emoji().FindWithFallback(DecodeUtf8(glyph).front());
+  return found.typeface->Draw(found.index, kPictogramEm).bitmap;
+}
+
+Area FittedInto(const Area& area, Vec2 proportions) {
+  const Vec2 scales = area.Size() / proportions;
+  const Vec2 reach = proportions * std::min(scales.x, scales.y) / 2.0F;
+  return {area.Center() - reach, area.Center() + reach};
+}
+
+}  // namespace
+
+struct Sprite::Picture {
+  Bitmap bitmap;
+  Vec2 size{0, 0};   ///< The units that it was made for.
+  float margin = 0;  ///< Units of the bitmap that lie outside `size`, on every side.
+  std::optional<Sides> slice;
+  bool keeps_proportions = true;
+
+  /// The atlas holds a picture halved as often as its size on screen allows, so that small icons do not glitter.
+  const Atlas::Region& RegionFor(float pixels_per_unit) const {
+    const float surplus = bitmap.Size().x / ((size.x + 2 * margin) * pixels_per_unit);
+    const int halvings = static_cast<int>(std::clamp(std::log2(surplus), 0.0F, float{kMaxHalvings}));
+    const Atlas::Key key{this, static_cast<std::uint64_t>(halvings)};
+    if (const Atlas::Region* const region = Atlas::Find(key)) return *region;
+    return Atlas::Add(key, bitmap.Resized(std::max(1, bitmap.Width() >> halvings), std::max(1, bitmap.Height() >> halvings)));
+  }
+
+  void PaintScaled(Painter& painter, const Area& area) const {
+    const Vec2 scale = area.Size() / size;
+    const Atlas::Region& region = RegionFor(painter.PixelsPerUnit() * std::max(scale.x, scale.y));
+    painter.Quad({area.min - margin * scale, area.max + margin * scale}, region);
+  }
+
+  /// In a rectangle too small for the rim, the rim shrinks evenly, so that round ends stay round.
+  void PaintSliced(Painter& painter, const Area& area) const {
+    const Vec2 room = area.Size() / glm::max(slice->Total(), 1.0F);
+    const float scale = std::min({1.0F, room.x, room.y});
+    const Vec2 whole = size + 2 * margin;
+    const Vec2 stops[] = {area.min - margin * scale, area.min + slice->Low() * scale, area.max - slice->High() * scale,
+                          area.max + margin * scale};
+    const Vec2 shares[] = {Vec2(0), (margin + slice->Low()) / whole, 1.0F - (margin + slice->High()) / whole, Vec2(1)};
+    const Atlas::Region& region = RegionFor(painter.PixelsPerUnit() * scale);
+    for (int y = 0; y < 3; ++y) {
+      for (int x = 0; x < 3; ++x) {
+        painter.Quad({{stops[x].x, stops[y].y}, {stops[x + 1].x, stops[y + 1].y}}, region,
+                     {{shares[x].x, shares[y].y}, {shares[x + 1].x, shares[y + 1].y}});
+      }
+    }
+  }
+};
+
+void Sprite::Describe(Type<Sprite>& type) {
+  type.Base<Shape>();
+  type.Field("png", &Sprite::png);
+  type.Field("glyph", &Sprite::glyph);
+  type.Field("model", &Sprite::model);
+  type.Field("layers", &Sprite::layers);
+  type.Field("size", &Sprite::size);
+  type.Field("slice", &Sprite::slice);
+}
+
+void Sprite::Paint(Painter& painter, const Area& area) const {
+  const Picture& made = GetPicture();
+  if (made.bitmap.IsEmpty() || !HasExtent(area)) return;
+  if (made.slice) {
+    made.PaintSliced(painter, area);
+  } else {
+    made.PaintScaled(painter, made.keeps_proportions ? FittedInto(area, made.size) : area);
+  }
+}
+
+const Sprite::Picture& Sprite::GetPicture() const {
+  // Sprites written inline are many assets with one look; they share a picture.
+  static std::unordered_map<std::string, Picture> pictures;
+  if (!picture) {
+    const auto [entry, is_new] = pictures.try_emplace(Recipe());
+    picture = &entry->second;
+    if (is_new) entry->second = MakePicture();
+  }
+  return *picture;
+}
+
+std::string Sprite::Recipe() const {
+  std::string recipe = fmt::format("{}|{}|{}|{} {}", png, glyph, fmt::ptr(model.Get()), size.x, size.y);
+  if (slice) recipe += fmt::format("|{} {} {} {}", slice->left, slice->top, slice->right, slice->bottom);
+  for (const Shape& layer : AllLayers()) recipe += "|" + layer.Recipe();
+  return recipe;
+}
+
+Sprite::Picture Sprite::MakePicture() const {
+  Picture made{.slice = slice};
+  if (!png.empty()) {
+    made.bitmap = Bitmap(Raster::LoadPng(std::filesystem::path(Content::Root()) / png));
+  } else if (!glyph.empty()) {
+    made.bitmap = DrawPictogram(glyph);
+  } else if (model) {
+    made.bitmap = Bitmap(DrawModelPicture(*model, kModelPixels));
+  } else {
+    return PaintShape();
+  }
+  made.size = made.bitmap.Size();
+  return made;
+}
+
+Sprite::Picture Sprite::PaintShape() const {
+  const std::vector<Shape> all = AllLayers();
+  Picture made{.size = size, .slice = slice, .keeps_proportions = shape != Figure::kVignette};
+  float rim = 0;
+  for (const Shape& layer : all) {
+    made.margin = std::max(made.margin, layer.Overhang());
+    rim = std::max(rim, layer.inset + Length(layer.offset) + std::max({layer.radius, layer.border, layer.blur}));
+  }
+  // One clear unit around a shape smooths its edge when it is turned. A vignette must reach the screen's edge.
+  if (shape != Figure::kVignette) made.margin = std::ceil(made.margin) + 1;
+  if (shape == Figure::kRounded && !slice) {
+    rim = std::min({rim + 1, size.x / 2, size.y / 2});
+    made.slice = Sides{rim, rim, rim, rim};
+  }
+  const float pixels_per_unit = std::min(kShapePixelsPerUnit, kMaxShapePixels / std::max(size.x, size.y));
+  made.bitmap = PaintShapes(all, size, made.margin, pixels_per_unit);
+  return made;
+}
+
+std::vector<Shape> Sprite::AllLayers() const {
+  std::vector<Shape> all = {*this};
+  all.insert(all.end(), layers.begin(), layers.end());
+  return all;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,45 @@
+#include "engine/ui/touch_area.h"
+
+#include "engine/input/input.h"
+#include "engine/prelude.h"
+
+namespace engine::ui {
+
+void TouchArea::Describe(Type<TouchArea>& type) {
+  type.Field("horizontal_axis", &TouchArea::horizontal_axis);
+  type.Field("vertical_axis", &TouchArea::vertical_axis);
+  type.Field("axis_scale", &TouchArea::axis_scale);
+}
+
+void TouchArea::SetValue(Vec2 new_value) {
+  if (new_value == value) return;
+  value = new_value;
+  if (!horizontal_axis.empty()) Input::SetVirtualAxis(Name(horizontal_axis), value.x * axis_scale);
+  if (!vertical_axis.empty()) Input::SetVirtualAxis(Name(vertical_axis), value.y * axis_scale);
+}
+
+void TouchArea::OnDisabled() {
+  if (holder) LetGo();
+}
+
+void TouchArea::OnPointerDown(const PointerEvent& event) {
+  if (holder || event.button != PointerButton::kLeft) return;
+  holder = event.pointer;
+  OnGrab(event);
+}
+
+void TouchArea::OnPointerUp(const PointerEvent& event) {
+  if (holder == event.pointer && event.button == PointerButton::kLeft) LetGo();
+}
+
+void TouchArea::OnDrag(const PointerEvent& event) {
+  if (holder == event.pointer) OnMove(event);
+}
+
+void TouchArea::LetGo() {
+  holder.reset();
+  SetValue(Vec2(0));
+  OnLetGo();
+}
+
+}  // namespace engine::ui

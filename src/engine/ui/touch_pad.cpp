@@ -1,0 +1,14 @@
+#include "engine/ui/touch_pad.h"
+
+#include "engine/prelude.h"
+
+namespace engine::ui {
+
+ENGINE_REGISTER(TouchPad);
+
+Vec2 TouchPad::Smoothed(float smoothness, float sensitivity) {
+  smoothed = Lerp(smoothed, Value() * sensitivity * Time::Delta(), smoothness * Time::Delta());
+  return smoothed;
+}
+
+}  // namespace engine::ui
