@@ -6,6 +6,8 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/prelude.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/projection.h"
 #include "engine/ui/rect.h"
 
@@ -102,7 +104,10 @@ void Canvas::CoverScreen() {
 
 void Canvas::OnCreated() { Refresh(); }
 
-void Canvas::OnEnabled() { enabled_canvases.emplace_back(this); }
+void Canvas::OnEnabled() {
+  if (enabled_canvases.empty()) Renderer::SetOverlayPainter(&Interface::Paint);
+  enabled_canvases.emplace_back(this);
+}
 
 void Canvas::OnDisabled() { std::erase(enabled_canvases, Ref<Canvas>(this)); }
 
