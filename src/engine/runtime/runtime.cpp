@@ -7,6 +7,7 @@
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
+#include "engine/ui/interface.h"
 
 namespace engine {
 namespace {
@@ -25,6 +26,7 @@ void RunPhysicsSteps() {
 
 void Runtime::RunFrame(float real_seconds) {
   Time::BeginFrame(real_seconds);
+  ui::Interface::DispatchPointers();
   Scheduler::RunFirstFrames();
   RunPhysicsSteps();
 
@@ -37,6 +39,7 @@ void Runtime::RunFrame(float real_seconds) {
   Lifecycle::EndFrame();
   // A new scene is set up before it is first drawn.
   if (Scene::LoadRequested()) Scheduler::RunFirstFrames();
+  ui::Interface::LayOut();
 }
 
 }  // namespace engine
