@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/platform/screen.h"
-#include "engine/render/camera.h"
 #include "engine/prelude.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/projection.h"
@@ -65,7 +65,8 @@ Mat4 Canvas::ToScreen(const SceneObject& object) const {
 
 Mat4 Canvas::OwnSpaceToScreen() const {
   const Ref<Camera> viewer = Viewer();
-  if (mode != CanvasMode::kWorld) return CenteredView(ScaleFactor(), 1, viewer ? ScaleFactor() / FocalLength(*viewer) : 0);
+  if (mode != CanvasMode::kWorld)
+    return CenteredView(ScaleFactor(), 1, viewer ? ScaleFactor() / FocalLength(*viewer) : 0);
   if (!viewer) return Mat4(0);
 
   const SceneObject& eye = *viewer->Owner();

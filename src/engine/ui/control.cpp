@@ -22,7 +22,9 @@ void Control::Describe(Type<Control>& type) {
 
 bool Control::IsInteractable() const { return interactable && IsEnabled() && GroupState::Of(*Owner()).interactable; }
 
-bool Control::Accepts(const PointerEvent& event) const { return event.button == PointerButton::kLeft && IsInteractable(); }
+bool Control::Accepts(const PointerEvent& event) const {
+  return event.button == PointerButton::kLeft && IsInteractable();
+}
 
 void Control::OnEnabled() {
   if (!target) target = GetComponent<Graphic>();

@@ -10,7 +10,9 @@ ENGINE_REGISTER(Font);
 void Font::Describe(Type<Font>& type) { type.Field("file", &Font::file); }
 
 const Typeface& Font::GetTypeface() const {
-  if (!typeface) typeface = file.empty() ? &Typeface::Default() : &Typeface::Open((std::filesystem::path(Content::Root()) / file).string());
+  if (!typeface)
+    typeface =
+        file.empty() ? &Typeface::Default() : &Typeface::Open((std::filesystem::path(Content::Root()) / file).string());
   return *typeface;
 }
 

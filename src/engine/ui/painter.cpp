@@ -41,7 +41,10 @@ struct Polygon {
   }
 
   Polygon Within(const Area& area) const {
-    return Inside({area.min, {1, 0}}).Inside({area.min, {0, 1}}).Inside({area.max, {-1, 0}}).Inside({area.max, {0, -1}});
+    return Inside({area.min, {1, 0}})
+        .Inside({area.min, {0, 1}})
+        .Inside({area.max, {-1, 0}})
+        .Inside({area.max, {0, -1}});
   }
 };
 

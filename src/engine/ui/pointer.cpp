@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/platform/screen.h"
-#include "engine/scene/component.h"
 #include "engine/prelude.h"
+#include "engine/scene/component.h"
 
 namespace engine::ui {
 namespace {
@@ -17,7 +17,8 @@ template <typename Listener>
 std::vector<Ref<Listener>> ListenersOn(const Ref<SceneObject>& object) {
   if (!object || !object->IsActive()) return {};
   std::vector<Ref<Listener>> listeners = object->GetComponents<Listener>();
-  std::erase_if(listeners, [](const Ref<Listener>& listener) { return !dynamic_cast<Component&>(*listener).IsEnabled(); });
+  std::erase_if(listeners,
+                [](const Ref<Listener>& listener) { return !dynamic_cast<Component&>(*listener).IsEnabled(); });
   return listeners;
 }
 
@@ -30,7 +31,8 @@ void Send(const Ref<SceneObject>& object, void (Listener::*handler)(const Pointe
 
 template <typename Listener>
 bool AnyListener(const Ref<SceneObject>& object, bool (Listener::*question)() const) {
-  return std::ranges::any_of(ListenersOn<Listener>(object), [&](const auto& listener) { return (*listener.*question)(); });
+  return std::ranges::any_of(ListenersOn<Listener>(object),
+                             [&](const auto& listener) { return (*listener.*question)(); });
 }
 
 /// The first object from `object` upwards that has a listener willing to take the event.

@@ -123,7 +123,8 @@ Vec2 Rect::AnchorPointIn(const Area& parent) const {
 Vec2 Rect::LocalPositionIn(const Area& parent) const {
   Vec2 position = AnchorPointIn(parent) + at;
   for (const int axis : {0, 1}) {
-    if (const auto& span = assigned[axis]) position[axis] = parent.min[axis] + span->start + span->length * Pivot()[axis];
+    if (const auto& span = assigned[axis])
+      position[axis] = parent.min[axis] + span->start + span->length * Pivot()[axis];
   }
   return position;
 }

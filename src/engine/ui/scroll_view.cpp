@@ -9,10 +9,10 @@ ENGINE_REGISTER(ScrollView);
 
 namespace {
 
-constexpr float kWheelStep = 64;      ///< Canvas units a notch.
-constexpr float kFriction = 4;        ///< Of a flung list, a second.
+constexpr float kWheelStep = 64;       ///< Canvas units a notch.
+constexpr float kFriction = 4;         ///< Of a flung list, a second.
 constexpr float kVelocityFollow = 20;  ///< How quickly the fling speed follows the finger's, a second.
-constexpr float kRestSpeed = 8;       ///< Canvas units a second.
+constexpr float kRestSpeed = 8;        ///< Canvas units a second.
 constexpr float kLeastThumbShare = 0.1F;
 
 }  // namespace

@@ -51,7 +51,8 @@ struct Sprite::Picture {
     const int halvings = static_cast<int>(std::clamp(std::log2(surplus), 0.0F, float{kMaxHalvings}));
     const Atlas::Key key{this, static_cast<std::uint64_t>(halvings)};
     if (const Atlas::Region* const region = Atlas::Find(key)) return *region;
-    return Atlas::Add(key, bitmap.Resized(std::max(1, bitmap.Width() >> halvings), std::max(1, bitmap.Height() >> halvings)));
+    return Atlas::Add(
+        key, bitmap.Resized(std::max(1, bitmap.Width() >> halvings), std::max(1, bitmap.Height() >> halvings)));
   }
 
   void PaintScaled(Painter& painter, const Area& area) const {

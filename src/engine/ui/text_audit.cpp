@@ -45,9 +45,11 @@ std::vector<std::string> FindTextProblems() {
     const TextLayout& lines = text.Lines();
     const Vec2 box = element.area.Size();
     if (lines.Overflows(box)) {
-      report(fmt::format("needs {:.0F}x{:.0F} in a rectangle of {:.0F}x{:.0F}", lines.size.x, lines.size.y, box.x, box.y));
+      report(
+          fmt::format("needs {:.0F}x{:.0F} in a rectangle of {:.0F}x{:.0F}", lines.size.x, lines.size.y, box.x, box.y));
     }
-    const bool inside = element.clip.Contains(bounds.min + kEdgeTolerance) && element.clip.Contains(bounds.max - kEdgeTolerance);
+    const bool inside =
+        element.clip.Contains(bounds.min + kEdgeTolerance) && element.clip.Contains(bounds.max - kEdgeTolerance);
     if (!inside && !element.masked && !element.in_world) report("reaches off the screen");
     if (!lines.missing.empty()) report(fmt::format("has no glyph for \"{}\"", EncodeUtf8(lines.missing)));
   });

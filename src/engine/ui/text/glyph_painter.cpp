@@ -21,7 +21,8 @@ const Atlas::Region& RegionOf(const PlacedGlyph& glyph, int size, int outline_st
   const std::uint64_t form = (static_cast<std::uint64_t>(outline_steps) << 10 | size) << 1 | glyph.bold;
   const Atlas::Key key{glyph.typeface, form << 32 | glyph.index};
   if (const Atlas::Region* const region = Atlas::Find(key)) return *region;
-  const Typeface::Picture picture = glyph.typeface->Draw(glyph.index, size, glyph.bold, outline_steps / kOutlineStepsPerPixel);
+  const Typeface::Picture picture =
+      glyph.typeface->Draw(glyph.index, size, glyph.bold, outline_steps / kOutlineStepsPerPixel);
   return Atlas::Add(key, picture.bitmap, picture.offset);
 }
 
@@ -31,7 +32,8 @@ void PaintGlyph(Painter& painter, const PlacedGlyph& glyph, Vec2 pen, float outl
   const float on_screen = glyph.size * painter.PixelsPerUnit();
   if (!(on_screen >= kLeastSize)) return;
   const bool exact = on_screen <= kLargestExactSize;
-  const float drawn = exact ? std::round(on_screen) : std::min(std::ceil(on_screen / kSizeStep) * kSizeStep, kLargestSize);
+  const float drawn =
+      exact ? std::round(on_screen) : std::min(std::ceil(on_screen / kSizeStep) * kSizeStep, kLargestSize);
   const float units_per_texel = exact ? 1 / painter.PixelsPerUnit() : glyph.size / drawn;
 
   const int outline_steps = static_cast<int>(std::ceil(outline / units_per_texel * kOutlineStepsPerPixel));

@@ -44,7 +44,9 @@ Piece Measure(const StyledCharacter& character, bool as_emoji, const TextFormat&
   const Typeface::Glyph found = preferred.FindWithFallback(character.code);
   const float size = character.size.value_or(format.size) * format.scale;
   const float ems = character.code == '\n' ? 0 : character.code == '\t' ? kTabWidth : found.advance;
-  return {character.code, {found.typeface, found.index, 0, size, format.bold || character.bold, character.color}, ems * size};
+  return {character.code,
+          {found.typeface, found.index, 0, size, format.bold || character.bold, character.color},
+          ems * size};
 }
 
 std::vector<Piece> MeasureAll(std::span<const StyledCharacter> characters, const TextFormat& format) {
