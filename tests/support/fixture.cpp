@@ -17,18 +17,23 @@ constexpr int kSeed = 1;
 
 fs::path OwnContent() { return ScratchFolder() / "content"; }
 
-/// Links every shipped file into the test's own content folder.
-void MirrorShippedContent() {
-  const fs::path shipped = ProjectFolder() / "content";
-  UseEmptyContent();
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(shipped)) {
-    const fs::path mirrored = OwnContent() / entry.path().lexically_relative(shipped);
+/// Links every file below `folder` into the test's own content.
+void Mirror(const fs::path& folder) {
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    const fs::path mirrored = OwnContent() / entry.path().lexically_relative(folder);
     if (entry.is_directory()) {
       fs::create_directory(mirrored);
     } else {
+      fs::remove(mirrored);
       fs::create_symlink(entry.path(), mirrored);
     }
   }
+}
+
+void MakeContentWritable() {
+  if (fs::exists(OwnContent())) return;
+  UseEmptyContent();
+  Mirror(ProjectFolder() / "content");
 }
 
 }  // namespace
@@ -39,12 +44,16 @@ void UseEmptyContent() {
 }
 
 void WriteContent(std::string_view path, std::string_view text) {
-  if (!fs::exists(OwnContent())) MirrorShippedContent();
-  if (Content::Root() != OwnContent()) Content::SetRoot(OwnContent());
+  MakeContentWritable();
   const fs::path file = OwnContent() / path;
   fs::create_directories(file.parent_path());
   fs::remove(file);  // Writing through a link would change the shipped file.
   std::ofstream(file) << text;
+}
+
+void AddContent(std::string_view folder) {
+  MakeContentWritable();
+  Mirror(ProjectFolder() / folder);
 }
 
 void LoadScene(std::string name) {

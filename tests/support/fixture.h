@@ -31,6 +31,9 @@ void UseEmptyContent();
 /// Adds or replaces a content file, such as "scenes/yard.yaml", for this test. Call it before anything is loaded.
 void WriteContent(std::string_view path, std::string_view text);
 
+/// The same for every file below a folder of the project.
+void AddContent(std::string_view folder);
+
 /// Loads a scene at once, and runs its first frame.
 void LoadScene(std::string name);
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/routine_runner.h"
@@ -14,10 +15,12 @@ namespace {
 
 void RunPhysicsSteps() {
   while (Time::NextPhysicsStep()) {
+    Input::BeginPhysicsStep();
     Physics::BeginStep();
     Scheduler::Run(Scheduler::kPhysicsStep);
     Physics::Step(Time::kPhysicsStep);
     RoutineRunner::Run(Wait::Moment::kPhysicsStep);
+    Input::EndPhysicsStep();
   }
   Physics::Interpolate(Time::PhysicsStepFraction());
 }
@@ -26,6 +29,7 @@ void RunPhysicsSteps() {
 
 void Runtime::RunFrame(float real_seconds) {
   Time::BeginFrame(real_seconds);
+  Input::BeginFrame();
   ui::Interface::DispatchPointers();
   Scheduler::RunFirstFrames();
   RunPhysicsSteps();
