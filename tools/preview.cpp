@@ -42,7 +42,7 @@ constexpr PackedColor kInk{20, 20, 20};
 constexpr char kStage[] = R"(
 children:
   - {name: Camera, rotation: [28, 210, 0], components: {Camera: {field_of_view: 35}, Environment: {fog_start: 150, fog_end: 300, shadow_distance: 60}}}
-  - {name: Sun, rotation: [50, 150, 0], components: {Light: {type: Directional}}}
+  - {name: Sun, rotation: [50, 150, 0], components: {Light: {type: directional}}}
   - {name: Ground, components: {MeshRenderer: {model: {solids: ["cylinder 200,.1 grass at=0,-.05,0"]}}}}
 )";
 
