@@ -43,7 +43,6 @@ Ref<Material> Owned(const Material& original, Lifetime lifetime) {
 ENGINE_REGISTER(Material);
 
 void Material::Describe(Type<Material>& type) {
-  type.Folder("materials");
   type.Field("shading", &Material::shading);
   type.Field("color", &Material::color);
   type.Field("texture", &Material::texture);

@@ -1,0 +1,247 @@
+// These tests draw small scenes and read the pixels.
+
+#include "engine/platform/screen.h"
+#include "engine/platform/window.h"
+#include "engine/prelude.h"
+#include "engine/render/effects/post_process.h"
+#include "engine/render/environment.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/render/triangle_list.h"
+#include "support/fixture.h"
+#include "support/glade.h"
+
+namespace engine {
+namespace {
+
+using support::Build;
+
+MATCHER_P(LooksLike, color, "") { return Distance(arg, color.Rgb()) < 0.06F; }
+
+/// A camera 5 m before the origin, with a black sky and no sun.
+class Picture : public testing::Test {
+ protected:
+  Picture() {
+    Screen::Reset(320, 180);
+    Window::OpenOffscreen();
+    Renderer::Start();
+    camera = Build<Camera>(R"(
+      position: [0, 0, -5]
+      components: {Camera: {}, Environment: {clouds: 0, day: {zenith: "#000", horizon: "#000"}}})");
+  }
+
+  static Ref<MeshRenderer> Cube(Vec3 position, Color color, Vec3 scale = kOne) {
+    const Ref<MeshRenderer> cube = SceneObject::Create("Cube")->AddComponent<MeshRenderer>();
+    cube->Owner()->SetLocalPose(position, kIdentity, scale);
+    cube->model = Mesh::Cube();
+    cube->SetSharedMaterial(Material::Create());
+    cube->SharedMaterial()->color = color;
+    return cube;
+  }
+
+  /// It shows its exact colour.
+  static Ref<MeshRenderer> GlowingCube(Vec3 position, Color color, Vec3 scale = kOne) {
+    const Ref<MeshRenderer> cube = Cube(position, color, scale);
+    cube->SharedMaterial()->glow = 1;
+    return cube;
+  }
+
+  static Vec3 Pixel(Vec2 screen) {
+    const Raster picture = Renderer::Capture();
+    return Unpack(picture.At(FloorToInt(screen.x), picture.Height() - 1 - FloorToInt(screen.y))).Rgb();
+  }
+
+  Vec3 At(Vec3 world) const { return Pixel(camera->WorldToScreenPoint(world)); }
+
+  Ref<Camera> camera;
+};
+
+TEST_F(Picture, ShowsThingsWhereTheCameraSaysUntilTheyAreHidden) {
+  const Vec3 place(2, 1, 0);
+  const Ref<MeshRenderer> cube = GlowingCube(place, kRed);
+  GlowingCube(place * 2.0F + Vec3(0, 0, 5), kBlue);
+  EXPECT_THAT(At(place), LooksLike(kRed));
+  cube->SetEnabled(false);
+  EXPECT_THAT(At(place), LooksLike(kBlue));
+  cube->SetEnabled(true);
+  Screen::SetResolution(192, 108);
+  EXPECT_THAT(At(place), LooksLike(kRed));
+  DestroyImmediately(cube->Owner());
+  EXPECT_THAT(At(place), LooksLike(kBlue));
+}
+
+TEST_F(Picture, ShowsTheOutsideOfAMeshAlsoWhenItIsMirrored) {
+  const Ref<MeshRenderer> shell = GlowingCube(kZero, kRed, Vec3(2));
+  GlowingCube(kZero, kBlue);
+  EXPECT_THAT(At(kZero), LooksLike(kRed));
+  shell->Owner()->SetLocalScale({-2, 2, 2});
+  EXPECT_THAT(At(kZero), LooksLike(kRed));
+}
+
+TEST_F(Picture, BatchesCopiesOfAMaterialAndCullsWhatIsOutOfView) {
+  for (int i = 0; i < 3000; ++i) Cube({i % 10 - 5, i / 10 % 10 - 5, i < 1000 ? 20 : -20}, kRed * Random::Value());
+  Renderer::DrawFrame();
+  EXPECT_LE(Renderer::Statistics().draw_calls, 3);
+  EXPECT_NEAR(Renderer::Statistics().triangles, 1000 * 12, 2);
+}
+
+TEST_F(Picture, TheSunCastsShadowsEvenOfWhatIsOutOfView) {
+  const Ref<Light> sun = Build<Light>("{rotation: [0, 45, 0], components: {Light: {type: directional}}}");
+  Cube({0, 0, 0.5F}, kGray, {20, 20, 1});
+  const Ref<MeshRenderer> caster = Cube({-6, 0, -6}, kGray);
+  ASSERT_FALSE(caster->IsVisible());
+  const float lit = At({3, 0, 0}).g;
+  EXPECT_LT(At(kZero).g, lit - 0.1F);
+  sun->shadow_strength = 0;
+  EXPECT_NEAR(At(kZero).g, lit, 0.01F);
+}
+
+TEST_F(Picture, LampsLightWhatIsInTheirRangeAndCone) {
+  Cube({0, 0, 0.5F}, kGray, {20, 20, 1});
+  const float dark = At(kZero).r;
+  const Ref<Light> lamp = Build<Light>("{position: [0, 0, -1], components: {Light: {range: 4}}}");
+  EXPECT_GT(At({1.5F, 0, 0}).r, dark + 0.1F);
+  EXPECT_NEAR(At({4.5F, 0, 0}).r, dark, 0.01F);
+  lamp->type = LightType::kSpot;
+  EXPECT_GT(At(kZero).r, dark + 0.1F);
+  EXPECT_NEAR(At({1.5F, 0, 0}).r, dark, 0.01F);
+}
+
+TEST_F(Picture, AMaterialFadesOnceItsBlendingIsSetByName) {
+  const Ref<Material> material = GlowingCube(kZero, kRed.WithAlpha(0.5F))->SharedMaterial();
+  GlowingCube({0, 0, 2}, kBlue);
+  EXPECT_THAT(At(kZero), LooksLike(kRed));
+  material->SetInt("_SrcBlend", 5);
+  material->SetInt("_DstBlend", 10);
+  material->SetInt("_ZWrite", 0);
+  material->SetKeyword("_ALPHABLEND_ON", true);
+  EXPECT_THAT(At(kZero), LooksLike(Lerp(kRed, kBlue, 0.5F)));
+}
+
+TEST_F(Picture, AnOutlineRimsItsMeshWithoutCoveringIt) {
+  GlowingCube(kZero, kRed);
+  const Ref<Material> outline = Cube(kZero, kGreen)->SharedMaterial();
+  outline->shading = Shading::kOutline;
+  outline->outline_width = 0.1F;
+  EXPECT_THAT(At({0.4F, 0, -0.5F}), LooksLike(kRed));
+  EXPECT_THAT(At({0.57F, 0, -0.5F}), LooksLike(kGreen));
+  EXPECT_THAT(At({1, 0, -0.5F}), LooksLike(kBlack));
+}
+
+TEST_F(Picture, HeldItemsShowThroughWallsWithTheirOwnFieldOfView) {
+  GlowingCube({0, 0, -4}, kBlue, {9, 9, 1});
+  const Ref<Camera> held_camera = Build<Camera>("{position: [0, 0, -5], components: {Camera: {field_of_view: 25}}}");
+  held_camera->held_items = GlowingCube({1, 0, 0}, kRed, Vec3(0.3F))->Owner();
+  EXPECT_EQ(Camera::Main(), camera);
+  EXPECT_THAT(Pixel(held_camera->WorldToScreenPoint({1, 0, 0})), LooksLike(kRed));
+  EXPECT_THAT(At({1, 0, 0}), LooksLike(kBlue));
+}
+
+TEST_F(Picture, ASkinnedMeshFollowsTheBonesOfItsName) {
+  MeshData data = Mesh::Cube()->Data();
+  data.bones = {{"Hips"}, {"Hand", {0, -1, 0}}};
+  for (Vertex& vertex : data.vertices) vertex.bone = 1;
+  const Ref<SkinnedMeshRenderer> skin = Build<SkinnedMeshRenderer>(R"(
+    position: [0, 0, -50]
+    children:
+      - components: {SkinnedMeshRenderer: {materials: [{color: "#f00", glow: 1}]}}
+      - {name: Hips, children: [{name: Hand, position: [1, 0, 50], rotation: [0, 0, -90]}]})");
+  skin->model = Mesh::Create(data);
+  EXPECT_THAT(At({2, 0, 0}), LooksLike(kRed));
+  EXPECT_THAT(At({1, 1, 0}), LooksLike(kBlack));
+
+  data.bones[1].rest_position = {0, 2, 0};
+  skin->model = Mesh::Create(data);
+  EXPECT_THAT(At({-1, 0, 0}), LooksLike(kRed));
+}
+
+TEST_F(Picture, ProfilesDrainColourAndBlurWhatIsOutOfFocus) {
+  Screen::Reset(1280, 720);
+  GlowingCube(kZero, kRed);
+  const Ref<PostProcessProfile> profile = Build<PostProcessVolume>(
+      "components: {PostProcessVolume: {profile: {depth_of_field: {active: true, sharp_to: 20}}}}")->profile;
+  const Vec3 near_edge(0.48F, 0, -0.5F);
+  EXPECT_THAT(At(near_edge), LooksLike(kRed));
+  profile->depth_of_field.sharp_to = 1;
+  EXPECT_LT(At(near_edge).r, 0.85F);
+  profile->color_grading.saturation = -100;
+  EXPECT_THAT(At(kZero), LooksLike(kWhite * 0.3F));
+}
+
+TEST_F(Picture, ParticlesLinesAndTrailsShareOneDrawCall) {
+  Renderer::DrawFrame();
+  const int empty_calls = Renderer::Statistics().draw_calls;
+  Build("components: {ParticleSystem: {burst: 1, speed: 0, size: 1, shape: dot, glows: true, colors: ['#f00']}}");
+  Build("components: {LineRenderer: {points: [[-3, 2, 0], [3, 2, 0]], width: 0.5, additive: true, color: '#0f0'}}");
+  const Ref<SceneObject> arrow = Build(
+      "{position: [-3, -2, 0], components: {TrailRenderer: {lifetime: 2, width: 0.5, glows: true, color: '#00f'}}}");
+  support::Step();
+  arrow->Translate({6, 0, 0});
+  support::Step();
+  EXPECT_THAT(At(kZero), LooksLike(kRed));
+  EXPECT_THAT(At({0, 2, 0}), LooksLike(kGreen));
+  EXPECT_THAT(At({0, -2, 0}), LooksLike(kBlue));
+  EXPECT_EQ(Renderer::Statistics().draw_calls, empty_calls + 1);
+  support::StepSeconds(2.1F);
+  EXPECT_THAT(At({0, -2, 0}), LooksLike(kBlack));
+}
+
+TEST_F(Picture, TheOverlayShowsAPngAndItsUpdatesAlsoInANewContext) {
+  Raster file(1, 2, Pack(kRed));
+  file.At(0, 1) = Pack(kBlue.WithAlpha(0.5F));
+  support::UseEmptyContent();
+  file.SavePng(std::filesystem::path(Content::Root()) / "textures/flag.png");
+  const Ref<Texture> flag = Content::Load<Texture>("flag");
+  Renderer::SetOverlayPainter([&](TriangleList& list) {
+    list.AddQuad(flag, {{{{0, 0, 0}, {0, 0}}, {{0, 99, 0}, {0, 1}}, {{99, 99, 0}, {1, 1}}, {{99, 0, 0}, {1, 0}}}});
+  });
+  EXPECT_THAT(Pixel({50, 74}), LooksLike(kRed));
+  EXPECT_THAT(Pixel({50, 24}), LooksLike(kBlue * 0.5F));
+
+  const PackedColor green = Pack(kGreen);
+  flag->Update(0, 1, 1, 1, std::as_bytes(std::span(&green, 1)));
+  EXPECT_THAT(Pixel({50, 74}), LooksLike(kGreen));
+  EXPECT_THROW(flag->Update(0, 2, 1, 1, std::as_bytes(std::span(&green, 1))), Error);
+
+  Renderer::Stop();
+  Window::Close();
+  Window::OpenOffscreen();
+  Renderer::Start();
+  EXPECT_THAT(Pixel({50, 74}), LooksLike(kGreen));
+}
+
+TEST_F(Picture, AGladeIsCheapToDrawByDayAndReadableByNight) {
+  Screen::Reset(1280, 720);
+  camera = support::BuildGlade();
+  support::StepSeconds(3);
+  const auto save = [](std::string_view name) {
+    Renderer::SaveScreenshot(support::ProjectFolder() / fmt::format("build/screens/glade_{}.png", name));
+    EXPECT_LT(Renderer::Statistics().draw_calls, 150) << name;
+    fmt::print("{} {} {}\n", name, Renderer::Statistics().draw_calls, Renderer::Statistics().triangles);
+  };
+  const auto save_both_views = [&](std::string_view time) {
+    camera->Owner()->SetPose({-3, 1.7F, -8}, Euler(3, 20, 0));
+    save(fmt::format("{}_on_foot", time));
+    camera->Owner()->SetPose({2, 12, -9}, Euler(50, 0, 0));
+    save(fmt::format("{}_from_above", time));
+  };
+  const Vec3 unlit_grass(8, 0, -3.5F);
+  save_both_views("day");
+  const float by_day = At(unlit_grass).g;
+
+  Environment::Current()->ambient_intensity = 0.5F;
+  const Ref<Light> sun = Scene::FindObject("Sun")->GetComponent<Light>();
+  sun->intensity = 0.2F;
+  sun->shadow_strength = 0;
+  Instantiate(Content::Template("effects/rainfall"));
+  support::StepSeconds(1);
+  save_both_views("night");
+  EXPECT_THAT(At(unlit_grass).g / by_day, testing::AllOf(testing::Gt(0.25F), testing::Lt(0.5F)));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,121 @@
+// What the renderer's components and assets do with no window.
+
+#include "engine/platform/screen.h"
+#include "engine/prelude.h"
+#include "engine/render/camera.h"
+#include "engine/render/effects/particle_system.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/sun_shadow.h"
+#include "engine/render/terrain.h"
+#include "support/fixture.h"
+
+namespace engine {
+namespace {
+
+using support::Build;
+
+MATCHER_P(IsAt, point, "") { return Distance(arg, point) < 0.01F; }
+
+TEST(Camera, ConvertsBetweenWorldScreenAndRaysWhateverItsScale) {
+  Screen::Reset(800, 400);
+  const Ref<Camera> camera = Build<Camera>(
+      "{position: [1, 2, 3], rotation: 90, scale: [3, 1, 2], components: {Camera: {field_of_view: 90}}}");
+  const Vec3 up_and_right(11, 7, -7);
+  EXPECT_THAT(camera->WorldToScreenPoint(up_and_right), IsAt(Vec3(600, 300, 10)));
+  EXPECT_THAT(camera->ScreenToWorldPoint({600, 300, 10}), IsAt(up_and_right));
+  const Ray ray = camera->ScreenPointToRay({600, 300});
+  EXPECT_THAT(ray.PointAt(Distance(ray.origin, up_and_right)), IsAt(up_and_right));
+  EXPECT_THAT(camera->WorldToViewportPoint({-9, 7, -7}), IsAt(Vec3(0.25F, 0.25F, -10)));
+}
+
+TEST(Material, ACopyKeepsWhatWasSetByNameAndThenGoesItsOwnWay) {
+  const Ref<Material> original = Material::Create();
+  EXPECT_FALSE(original->HasProperty("_FOV"));
+  original->SetFloat("_FOV", 45);
+  original->SetInt("_ZWrite", 0);
+  const Ref<Material> copy = original->Copy();
+  copy->SetFloat("_ASEOutlineWidth", 0.01F);
+  EXPECT_EQ(copy->GetFloat("_FOV"), 45);
+  EXPECT_FALSE(copy->CurrentBlending().writes_depth);
+  EXPECT_EQ(copy->outline_width, 0.01F);
+  EXPECT_EQ(original->outline_width, 0);
+  EXPECT_TRUE(copy->HasProperty("_Color"));
+  EXPECT_FALSE(Content::Load<Material>("materials/outline")->HasProperty("_Color"));
+}
+
+TEST(Mesh, FindsATrianglesSlotAndRefusesIndicesOutOfRange) {
+  MeshData data = Mesh::Cube()->Data();
+  data.sub_meshes = {{0, 6}, {6, 30}};
+  const Ref<Mesh> mesh = Mesh::Create(data);
+  for (const auto& [triangle, slot] : {std::pair(-1, -1), {1, 0}, {2, 1}, {12, -1}}) {
+    EXPECT_EQ(mesh->Data().SlotOfTriangle(triangle), slot);
+  }
+  data.AddTriangle(0, 1, 24);
+  EXPECT_THROW(mesh->SetData(data), Error);
+  EXPECT_EQ(mesh->Data().TriangleCount(), 12);
+}
+
+TEST(ParticleSystem, EmitsForItsDurationWithoutTouchingTheGamesRandomNumbers) {
+  Random::Seed(7);
+  const Ref<ParticleSystem> system = Build<ParticleSystem>(
+      "components: {ParticleSystem: {burst: 5, rate: 21, loop: false, duration: 0.5, destroy_when_done: true}}");
+  support::StepSeconds(0.9F);
+  EXPECT_EQ(system->ParticleCount(), 15);
+  support::StepSeconds(0.7F);
+  EXPECT_FALSE(system);
+  EXPECT_EQ(Random::Value(), RandomStream(7).Value());
+}
+
+TEST(ParticleSystem, PlaysAndStopsWithThoseBelowIt) {
+  const Ref<ParticleSystem> flames = Build<ParticleSystem>(R"(
+    components: {ParticleSystem: {rate: 30, play_on_enable: false}}
+    children: [{components: {ParticleSystem: {rate: 30, play_on_enable: false}}}])");
+  const Ref<ParticleSystem> smoke = flames->Owner()->Child(0)->GetComponent<ParticleSystem>();
+  support::Step(10);
+  EXPECT_FALSE(smoke->IsPlaying());
+  flames->Play();
+  support::StepSeconds(3);
+  flames->Stop();
+  EXPECT_NEAR(smoke->ParticleCount(), 30, 1);
+  support::StepSeconds(1.1F);
+  EXPECT_FALSE(smoke->IsPlaying());
+}
+
+TEST(Terrain, IsShapedAndPaintedAsAuthored) {
+  const Ref<Terrain> terrain = Build<Terrain>(R"(
+    position: [100, 1, 0]
+    components:
+      Terrain:
+        size: [40, 80]
+        hills: [[0, 20, 15, 6]]
+        flats: [[0, -20, 5, 2]]
+        layers: [{}, {spots: [[10, -20, 4]]}, {paths: [[[-20, 0], [20, 0]]]}])");
+  EXPECT_FLOAT_EQ(terrain->HeightAt({102, 0, -21}), 3);
+  EXPECT_NEAR(terrain->HeightAt({100, 0, 20}), 7, terrain->roughness);
+  EXPECT_THAT(terrain->Surface()->LocalBounds().Size() * Vec3(1, 0, 1), IsAt(Vec3(40, 0, 80)));
+
+  const auto weights_at = [&](float x, float z) {
+    const Vec2 cell = Vec2(x - terrain->Corner().x, z - terrain->Corner().z) / terrain->size;
+    const glm::ivec2 index = cell * Vec2(terrain->WeightMapSize());
+    return terrain->LayerWeights(index.x, index.y);
+  };
+  EXPECT_THAT(weights_at(90, -20), testing::ElementsAre(1, 0, 0));
+  EXPECT_THAT(weights_at(110, -20), testing::ElementsAre(0, 1, 0));
+  EXPECT_THAT(weights_at(500, 0), testing::ElementsAre(0, 0, 1));
+}
+
+TEST(SunShadow, FollowsTheCameraInWholeTexels) {
+  SunShadow shadow(1000);
+  const auto texel_of_origin = [&](Vec3 eye) {
+    shadow.Follow({.eye = eye}, Normalized(Vec3(1, 2, 3)), 40);
+    return Vec2(shadow.WorldToMap()[3]) * 1000.0F;
+  };
+  const Vec2 before = texel_of_origin(kZero);
+  const Vec2 shift = texel_of_origin({1.234F, 0.5F, 2.345F}) - before;
+  EXPECT_GT(Length(shift), 1);
+  EXPECT_THAT(shift, IsAt(glm::round(shift)));
+}
+
+}  // namespace
+}  // namespace engine
