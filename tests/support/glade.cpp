@@ -50,8 +50,8 @@ struct Scatter {
 };
 
 constexpr Scatter kScatters[] = {
-    {"nature/pine", 130, 16},      {"nature/oak", 60, 13},          {"nature/birch", 40, 12}, {"nature/bush", 90, 8},
-    {"nature/oak_autumn", 20, 14}, {"nature/rock_mossy", 50, 8},    {"nature/grass", 2000, 3}, {"nature/fern", 150, 6},
+    {"nature/pine", 130, 16},      {"nature/oak", 60, 13},           {"nature/birch", 40, 12},  {"nature/bush", 90, 8},
+    {"nature/oak_autumn", 20, 14}, {"nature/rock_mossy", 50, 8},     {"nature/grass", 2000, 3}, {"nature/fern", 150, 6},
     {"nature/flowers_red", 90, 4}, {"nature/flowers_yellow", 90, 4},
 };
 

@@ -162,8 +162,10 @@ TEST_F(Picture, ASkinnedMeshFollowsTheBonesOfItsName) {
 TEST_F(Picture, ProfilesDrainColourAndBlurWhatIsOutOfFocus) {
   Screen::Reset(1280, 720);
   GlowingCube(kZero, kRed);
-  const Ref<PostProcessProfile> profile = Build<PostProcessVolume>(
-      "components: {PostProcessVolume: {profile: {depth_of_field: {active: true, sharp_to: 20}}}}")->profile;
+  const Ref<PostProcessProfile> profile =
+      Build<PostProcessVolume>(
+          "components: {PostProcessVolume: {profile: {depth_of_field: {active: true, sharp_to: 20}}}}")
+          ->profile;
   const Vec3 near_edge(0.48F, 0, -0.5F);
   EXPECT_THAT(At(near_edge), LooksLike(kRed));
   profile->depth_of_field.sharp_to = 1;
@@ -221,7 +223,6 @@ TEST_F(Picture, AGladeIsCheapToDrawByDayAndReadableByNight) {
   const auto save = [](std::string_view name) {
     Renderer::SaveScreenshot(support::ProjectFolder() / fmt::format("build/screens/glade_{}.png", name));
     EXPECT_LT(Renderer::Statistics().draw_calls, 150) << name;
-    fmt::print("{} {} {}\n", name, Renderer::Statistics().draw_calls, Renderer::Statistics().triangles);
   };
   const auto save_both_views = [&](std::string_view time) {
     camera->Owner()->SetPose({-3, 1.7F, -8}, Euler(3, 20, 0));

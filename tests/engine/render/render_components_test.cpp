@@ -19,8 +19,8 @@ MATCHER_P(IsAt, point, "") { return Distance(arg, point) < 0.01F; }
 
 TEST(Camera, ConvertsBetweenWorldScreenAndRaysWhateverItsScale) {
   Screen::Reset(800, 400);
-  const Ref<Camera> camera = Build<Camera>(
-      "{position: [1, 2, 3], rotation: 90, scale: [3, 1, 2], components: {Camera: {field_of_view: 90}}}");
+  const Ref<Camera> camera =
+      Build<Camera>("{position: [1, 2, 3], rotation: 90, scale: [3, 1, 2], components: {Camera: {field_of_view: 90}}}");
   const Vec3 up_and_right(11, 7, -7);
   EXPECT_THAT(camera->WorldToScreenPoint(up_and_right), IsAt(Vec3(600, 300, 10)));
   EXPECT_THAT(camera->ScreenToWorldPoint({600, 300, 10}), IsAt(up_and_right));
