@@ -38,7 +38,8 @@ def rumble(seconds, top):
 
 
 def tail(gun):
-    slaps = (at(vary(delay), gain * burst(0.3, 150, gun.crack / 5, 0.015)) for delay, gain in ((0.17, 0.3), (0.42, 0.12)))
+    slaps = (at(vary(delay), gain * burst(0.3, 150, gun.crack / 5, 0.015))
+             for delay, gain in ((0.17, 0.3), (0.42, 0.12)))
     return reverb(mix(rumble(gun.echo, gun.crack / 6), *slaps), gun.echo, 0.6)
 
 
@@ -55,7 +56,8 @@ def slide_to_stop(seconds, start, end, stop_pitch):
 
 def cycle(pause, pitch):
     """An action drawn back and driven home."""
-    return mix(0.8 * slide_to_stop(0.11, pitch, 2 * pitch, 1.2 * pitch), at(pause, slide_to_stop(0.07, 2 * pitch, pitch, pitch)))
+    return mix(0.8 * slide_to_stop(0.11, pitch, 2 * pitch, 1.2 * pitch),
+               at(pause, slide_to_stop(0.07, 2 * pitch, pitch, pitch)))
 
 
 for gun_name, gun_kind in GUNS.items():

@@ -73,7 +73,8 @@ def bubble(low=400, high=1600):
 
 def splash(seconds):
     spray = burst(seconds, 600, 5500, 0.02) * (1 + 0.6 * wander(seconds, 30))
-    return unit(mix(spray, 0.4 * burst(seconds / 2, 120, 600, 0.01), 0.5 * scatter(seconds, int(60 * seconds), bubble, 1.5)))
+    return unit(mix(spray, 0.4 * burst(seconds / 2, 120, 600, 0.01),
+                    0.5 * scatter(seconds, int(60 * seconds), bubble, 1.5)))
 
 
 def creak(seconds, pitch, *slip_rates):
@@ -85,7 +86,8 @@ def creak(seconds, pitch, *slip_rates):
 
 
 def flesh(weight=1.0):
-    return unit(mix(thud(120 / weight, 0.18 * weight), 0.7 * burst(0.06, 600, 3000), 0.3 * crunch(0.1 * weight, 500, 2000, 14)))
+    return unit(mix(thud(120 / weight, 0.18 * weight), 0.7 * burst(0.06, 600, 3000),
+                    0.3 * crunch(0.1 * weight, 500, 2000, 14)))
 
 
 def chime(pitch, seconds=0.6):

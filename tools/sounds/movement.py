@@ -8,7 +8,8 @@ from foley import burst, click, crunch, metal, rustle, splash, stone, thud, wood
 
 # One contact of a foot with each ground.
 GROUNDS = {
-    "grass": lambda: mix(0.5 * thud(85, 0.1), 0.45 * rustle(0.17, 1200, 6000, 0.15), 0.35 * crunch(0.12, 2000, 6000, 30)),
+    "grass": lambda: mix(0.5 * thud(85, 0.1), 0.45 * rustle(0.17, 1200, 6000, 0.15),
+                         0.35 * crunch(0.12, 2000, 6000, 30)),
     "dirt": lambda: mix(0.7 * thud(90, 0.11), 0.55 * crunch(0.11, 600, 3200, 45)),
     "stone": lambda: mix(0.7 * thud(130, 0.07), 0.6 * stone(800), 0.15 * crunch(0.08, 2500, 6000, 14)),
     "wood": lambda: mix(0.6 * thud(100, 0.12), wood(170, 0.17)),

@@ -59,7 +59,8 @@ class Piece:
     def close(self, instrument, gain):
         """Spreads the first chord after the last bar and lets it die, so the piece can both end and repeat."""
         for index, pitch in enumerate(self.chords[0]):
-            self.play(instrument(pitch, 2), len(self.chords) * self.beats_per_bar + 0.12 * index, gain, 0.2 * index - 0.4)
+            self.play(instrument(pitch, 2), len(self.chords) * self.beats_per_bar + 0.12 * index, gain,
+                      0.2 * index - 0.4)
         self.seconds += 4.5
 
     def record(self, hall, wet):
@@ -121,7 +122,8 @@ def shelter_night():
     piece.arpeggio(piano, range(16), "0.13.4", 0.26)
     piece.pad(range(16), 0.08)
     piece.melody(music_box, 0, """-:1 B5 G5 | E5:3 | -:1 D5 G5 | F#5:3 | -:1 G5 B5 | C6:2 G5 | A5:2 E5 | F#5:3 |
-                                  G5 E5 G5 | B5:3 | A5 C6 A5 | G5:3 | -:1 E5 G5 | E5:2 C5 | D5:2 F#5 | B4:3""", 0.24, 0.35)
+                                  G5 E5 G5 | B5:3 | A5 C6 A5 | G5:3 |
+                                  -:1 E5 G5 | E5:2 C5 | D5:2 F#5 | B4:3""", 0.24, 0.35)
     piece.close(piano, 0.24)
     return piece.record(3.4, 0.6)
 
@@ -148,6 +150,6 @@ def exploration():
     piece.pad(range(12), 0.13)
     piece.arpeggio(bass, range(12), "0.....0.", 0.3, 0)
     piece.drum(war_drum, range(4, 12), "Xx......", 0.2)
-    piece.melody(piano, 0, """-:2 A4:2 | F5:1.5 E5:2.5 | -:2 D5:2 | F4:4 | -:2 Bb4:2 | D5:1.5 A4:2.5 | -:2 E5:2 | C#5:4 |
-                              D5 A5:3 | F5 D5:3 | Bb4 G5:3 | E5:4""", 0.25, 0.3)
+    piece.melody(piano, 0, """-:2 A4:2 | F5:1.5 E5:2.5 | -:2 D5:2 | F4:4 | -:2 Bb4:2 | D5:1.5 A4:2.5 |
+                              -:2 E5:2 | C#5:4 | D5 A5:3 | F5 D5:3 | Bb4 G5:3 | E5:4""", 0.25, 0.3)
     return piece.record(3.6, 0.7)

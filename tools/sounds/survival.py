@@ -27,12 +27,14 @@ def drink():
 
 @sound("survival/chop", variants=3)
 def chop():
-    return outdoors(mix(wood(330, 0.2), 0.7 * thud(110), 0.5 * burst(0.03, 1500, 7000), 0.3 * crunch(0.16, 1200, 4500, 16)))
+    return outdoors(mix(wood(330, 0.2), 0.7 * thud(110), 0.5 * burst(0.03, 1500, 7000),
+                        0.3 * crunch(0.16, 1200, 4500, 16)))
 
 
 @sound("survival/mine", variants=3)
 def mine():
-    return outdoors(mix(stone(1300), 0.5 * metal(1900, 0.28), 0.5 * thud(130, 0.1), at(0.04, 0.25 * crunch(0.3, 1200, 5000, 22))))
+    return outdoors(mix(stone(1300), 0.5 * metal(1900, 0.28), 0.5 * thud(130, 0.1),
+                        at(0.04, 0.25 * crunch(0.3, 1200, 5000, 22))))
 
 
 @sound("survival/tree_fall", NORMAL + 2)

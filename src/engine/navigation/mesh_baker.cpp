@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 /// About what one core bakes in a second.
-constexpr float kAffordableCells = 1.1e6F;
+constexpr float kAffordableCells = 2.5e6F;
 constexpr int kMostCellsPerRadius = 3;
 
 /// A whole number of cells to the radius keeps the margin round obstacles from being rounded up.
