@@ -29,11 +29,10 @@ class NavSurface : public Component, public BakeSettings {
   NavMesh* GetMesh();
 
  private:
+  void OnCreated() override;
   void OnEnabled() override;
   void OnFirstFrame() override;
   void OnDisabled() override;
-
-  std::vector<BakeShape> CollectShapes() const;
 
   std::unique_ptr<NavMesh> mesh_;
   bool baked_ = false;

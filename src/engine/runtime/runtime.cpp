@@ -1,6 +1,7 @@
 #include "engine/runtime/runtime.h"
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
@@ -44,6 +45,7 @@ void Runtime::RunFrame(float real_seconds) {
   // A new scene is set up before it is first drawn.
   if (Scene::LoadRequested()) Scheduler::RunFirstFrames();
   ui::Interface::LayOut();
+  Audio::Update();
 }
 
 }  // namespace engine
