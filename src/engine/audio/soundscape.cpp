@@ -11,9 +11,9 @@ constexpr float kInaudibleGain = 1e-3F;
 
 bool IsAudible(const Playback& playback) { return playback.heard.gain > kInaudibleGain; }
 
-/// Lower ranks get a voice first.
+/// Lower ranks get a voice first. Among equals, those that have one keep it.
 auto Rank(const Playback& playback) {
-  return std::tuple(!IsAudible(playback), playback.emission.priority, -playback.heard.gain);
+  return std::tuple(!IsAudible(playback), playback.emission.priority, -playback.heard.gain, !playback.voice);
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ bool Soundscape::HasFinished(const Playback& playback) const {
 }
 
 void Soundscape::AssignVoices() {
-  std::ranges::stable_sort(playbacks_, {}, Rank);
+  std::ranges::sort(playbacks_, {}, Rank);
   const size_t audible = std::ranges::count_if(playbacks_, IsAudible);
   const size_t voiced = std::min(audible, Mixer::kVoiceLimit);
   for (Playback& playback : std::span(playbacks_).subspan(voiced)) ReleaseVoice(playback);
