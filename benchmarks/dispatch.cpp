@@ -27,11 +27,6 @@ struct PlainCounter : PlainObject {
   int frames = 0;
 };
 
-[[gnu::noinline, gnu::optimize("no-devirtualize-speculatively")]] void CallAll(
-    const std::vector<std::unique_ptr<PlainObject>>& objects) {
-  for (const auto& object : objects) object->OnFrame();
-}
-
 void FrameOfComponents(benchmark::State& state) {
   for (int i = 0; i < kComponents; ++i) engine::SceneObject::Create("Counter")->AddComponent<FrameCounter>();
   support::Step();
@@ -42,7 +37,9 @@ void FrameOfComponents(benchmark::State& state) {
 void LoopOfVirtualCalls(benchmark::State& state) {
   std::vector<std::unique_ptr<PlainObject>> objects;
   for (int i = 0; i < kComponents; ++i) objects.push_back(std::make_unique<PlainCounter>());
-  for (auto _ : state) CallAll(objects);
+  for (auto _ : state) {
+    for (const auto& object : objects) object->OnFrame();
+  }
 }
 
 const Budget kDispatch("dispatch", AtMost(3), FrameOfComponents, LoopOfVirtualCalls);
