@@ -75,6 +75,8 @@ class InventoryData {
   /// Replaces what the slot holds; null empties it.
   void SetInventoryItem(int slot, std::shared_ptr<InventoryItemData> entry);
   void SwapItemSlots(int first_slot, int second_slot);
+  /// Exchanges two slots with no questions asked; see `PlayerData::SwapInventoryItems` for the player's rules.
+  void SwapWith(int slot, InventoryData& other, int other_slot);
   void AddItemDurability(int slot, float value);
 
   std::shared_ptr<InventoryItemData> GetInventoryItem(int slot) const;

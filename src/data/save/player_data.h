@@ -28,6 +28,7 @@ class PlayerData : public std::enable_shared_from_this<PlayerData> {
 
   static constexpr char extension[] = ".survival";
   static constexpr char last_save_id[] = "last_save_survival";  ///< The preference that names the last save.
+  static constexpr int kHoursPerDay = 24;
   static constexpr float kMaxDamageReduction = 0.8f;
 
   std::string filename;

@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "engine/reflect/describable.h"
+namespace engine {
+class Node;
+}
 
 namespace Brackfell {
 
@@ -10,10 +12,11 @@ namespace Brackfell {
 struct SceneField {
   std::string m_SceneName;
 
-  static void Describe(engine::Type<SceneField>& type);
-
   const std::string& SceneName() const { return m_SceneName; }
   operator const std::string&() const { return m_SceneName; }
 };
+
+/// Content writes just the name.
+void ReadContent(const engine::Node& node, SceneField& scene);
 
 }  // namespace Brackfell

@@ -76,6 +76,13 @@ class OrderedMap {
     return true;
   }
 
+  /// For a map of pointers: erases the entries that point nowhere.
+  void EraseEmptyValues() {
+    for (const auto& [key, value] : *this) {
+      if (!value) erase(key);
+    }
+  }
+
   void clear() { *this = {}; }
 
   std::vector<Key> Keys() const {

@@ -36,6 +36,12 @@ float RandomStream::Range(float low, float high) {
 
 float RandomStream::Value() { return static_cast<float>(Next() >> 8) / static_cast<float>((1 << 24) - 1); }
 
+std::string Random::Text(std::string_view alphabet, int length) {
+  std::string text;
+  for (int i = 0; i < length; ++i) text += alphabet[Range(0, static_cast<int>(alphabet.size()))];
+  return text;
+}
+
 RandomStream& Random::Stream() { return stream; }
 
 void Random::Seed(int seed) { stream = RandomStream(seed); }

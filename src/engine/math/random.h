@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -41,6 +43,9 @@ class Random {
   static Vec3 InsideUnitSphere();
   static Vec3 OnUnitSphere();
   static Quat Rotation();
+
+  /// `length` characters, each drawn from `alphabet`.
+  static std::string Text(std::string_view alphabet, int length);
 
   /// One of the items, or an empty value (and no draw) when there are none.
   template <class T>

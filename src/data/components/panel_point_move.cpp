@@ -1,0 +1,21 @@
+#include "data/components/panel_point_move.h"
+
+#include "engine/prelude.h"
+#include "engine/ui/rect.h"
+
+using namespace engine;
+
+ENGINE_REGISTER(PanelPointMove);
+
+void PanelPointMove::Describe(Type<PanelPointMove>& type) {
+  type.Field("target", &PanelPointMove::target).Required();
+}
+
+void PanelPointMove::OnBeginDrag(const ui::PointerEvent& event) { offset = InCanvasUnits(event.position) - target->Position(); }
+
+void PanelPointMove::OnDrag(const ui::PointerEvent& event) { target->SetPosition(InCanvasUnits(event.position) - offset); }
+
+// In pixels, the panel would run ahead of the pointer wherever the canvas is scaled up.
+Vec2 PanelPointMove::InCanvasUnits(Vec2 screen_point) const {
+  return ui::Rect::Of(*target->Owner()->Parent())->ScreenToLocal(screen_point);
+}

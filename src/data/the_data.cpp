@@ -1,0 +1,52 @@
+#include "data/the_data.h"
+
+#include "data/assets/character_data.h"
+#include "data/assets/construction_data.h"
+#include "data/assets/level_data.h"
+#include "data/assets/plant_data.h"
+#include "data/assets/spawn_data.h"
+#include "data/items/item_data.h"
+#include "data/settings/asset_data.h"
+#include "data/settings/game_data.h"
+#include "engine/prelude.h"
+
+using namespace engine;
+
+namespace Thornvale {
+
+namespace {
+
+constexpr int kBeforeTheWorld = -1;  // World objects read the tables as they are created.
+
+}  // namespace
+
+ENGINE_REGISTER(TheData);
+
+void TheData::Describe(Type<TheData>& type) {
+  type.Order(kBeforeTheWorld);
+  type.Field("data", &TheData::data).Required();
+  type.Field("assets", &TheData::assets).Required();
+  type.Field("load_folder", &TheData::load_folder);
+}
+
+Ref<TheData> TheData::Get() {
+  if (!_instance) _instance = Scene::Find<TheData>();
+  return _instance;
+}
+
+void TheData::OnCreated() {
+  _instance = this;
+  LoadTables();
+}
+
+void TheData::LoadTables() const {
+  CraftData::Load(load_folder);
+  ItemData::Load(load_folder);
+  ConstructionData::Load(load_folder);
+  PlantData::Load(load_folder);
+  CharacterData::Load(load_folder);
+  SpawnData::Load(load_folder);
+  LevelData::Load(load_folder);
+}
+
+}  // namespace Thornvale

@@ -1,0 +1,31 @@
+#include "data/tools/error_windows.h"
+
+#include "engine/prelude.h"
+#include "engine/ui/text.h"
+
+using namespace engine;
+
+ENGINE_REGISTER(ErrorWindows);
+
+void ErrorWindows::Describe(Type<ErrorWindows>& type) {
+  type.Field("content", &ErrorWindows::content).Required();
+  type.Method("f_警告", &ErrorWindows::f_警告);
+}
+
+void ErrorWindows::Log(const std::string& str) {
+  if (const Ref<ErrorWindows> window = Instance()) window->f_警告(str);
+}
+
+void ErrorWindows::f_警告(const std::string& str) {
+  Owner()->SetActive(true);
+  content->text = str;
+}
+
+void ErrorWindows::OnEnabled() {
+  Owner()->SetSiblingIndex(std::numeric_limits<int>::max());
+  Time::SetScale(0);
+}
+
+void ErrorWindows::OnDisabled() {
+  Time::SetScale(1);
+}
