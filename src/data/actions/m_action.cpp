@@ -21,7 +21,9 @@ void MAction::DoAction(Ref<PlayerCharacter>, Ref<ItemSlot>) {}
 
 bool MAction::CanDoAction(Ref<PlayerCharacter>, Ref<ItemSlot>) { return false; }
 
-bool MAction::CanDoAction(Ref<PlayerCharacter>, Ref<ItemSlot>, Ref<ItemSlot> slot_target) { return slot_target && !merge_target; }
+bool MAction::CanDoAction(Ref<PlayerCharacter>, Ref<ItemSlot>, Ref<ItemSlot> slot_target) {
+  return slot_target && !merge_target;
+}
 
 bool MAction::CanDoAction(Ref<PlayerCharacter>, Ref<ItemSlot>, Ref<Selectable> select) { return Accepts(select); }
 

@@ -8,9 +8,7 @@ using namespace engine;
 
 namespace Thornvale {
 
-void SAction::Describe(Type<SAction>& type) {
-  type.Field("title", &SAction::title);
-}
+void SAction::Describe(Type<SAction>& type) { type.Field("title", &SAction::title); }
 
 bool SAction::IsAuto() const { return dynamic_cast<const AAction*>(this) != nullptr; }
 

@@ -20,7 +20,9 @@ void ConstructionData::Describe(Type<ConstructionData>& type) {
 
 void ConstructionData::OnLoaded() { id = GetName(); }
 
-void ConstructionData::Load(const std::string& folder) { construction_data = Content::LoadAll<ConstructionData>(folder); }
+void ConstructionData::Load(const std::string& folder) {
+  construction_data = Content::LoadAll<ConstructionData>(folder);
+}
 
 Ref<ConstructionData> ConstructionData::Get(const std::string& id) { return FindById(construction_data, id); }
 

@@ -6,9 +6,7 @@ using namespace engine;
 
 namespace Thornvale {
 
-void IdData::Describe(Type<IdData>& type) {
-  type.Field("id", &IdData::id);
-}
+void IdData::Describe(Type<IdData>& type) { type.Field("id", &IdData::id); }
 
 void IdData::OnLoaded() {
   if (id.empty()) id = GetName();

@@ -13,9 +13,7 @@ constexpr float kTurnSpeed = 100;  // Degrees a second at a mouse axis of 1.
 
 ENGINE_REGISTER(cameraDemoCastle);
 
-void cameraDemoCastle::Describe(Type<cameraDemoCastle>& type) {
-  type.Field("speed", &cameraDemoCastle::speed);
-}
+void cameraDemoCastle::Describe(Type<cameraDemoCastle>& type) { type.Field("speed", &cameraDemoCastle::speed); }
 
 void cameraDemoCastle::OnFrame() {
   const float turn = Input::Axis("Mouse X") * kTurnSpeed * Time::Delta();

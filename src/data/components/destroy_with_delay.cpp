@@ -6,8 +6,6 @@ using namespace engine;
 
 ENGINE_REGISTER(DestroyWithDelay);
 
-void DestroyWithDelay::Describe(Type<DestroyWithDelay>& type) {
-  type.Field("m_Delay", &DestroyWithDelay::m_Delay);
-}
+void DestroyWithDelay::Describe(Type<DestroyWithDelay>& type) { type.Field("m_Delay", &DestroyWithDelay::m_Delay); }
 
 void DestroyWithDelay::OnFirstFrame() { Destroy(Owner(), m_Delay); }

@@ -7,13 +7,15 @@ using namespace engine;
 
 ENGINE_REGISTER(PanelPointMove);
 
-void PanelPointMove::Describe(Type<PanelPointMove>& type) {
-  type.Field("target", &PanelPointMove::target).Required();
+void PanelPointMove::Describe(Type<PanelPointMove>& type) { type.Field("target", &PanelPointMove::target).Required(); }
+
+void PanelPointMove::OnBeginDrag(const ui::PointerEvent& event) {
+  offset = InCanvasUnits(event.position) - target->AnchoredPosition();
 }
 
-void PanelPointMove::OnBeginDrag(const ui::PointerEvent& event) { offset = InCanvasUnits(event.position) - target->Position(); }
-
-void PanelPointMove::OnDrag(const ui::PointerEvent& event) { target->SetPosition(InCanvasUnits(event.position) - offset); }
+void PanelPointMove::OnDrag(const ui::PointerEvent& event) {
+  target->SetAnchoredPosition(InCanvasUnits(event.position) - offset);
+}
 
 // In pixels, the panel would run ahead of the pointer wherever the canvas is scaled up.
 Vec2 PanelPointMove::InCanvasUnits(Vec2 screen_point) const {

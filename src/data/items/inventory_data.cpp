@@ -102,7 +102,8 @@ bool InventoryData::Exists(const std::string& uid) { return PlayerData::Get()->H
 void InventoryData::FixData() { items.EraseEmptyValues(); }
 
 int InventoryData::GetFirstItemSlot(const std::string& item_id, int slot_max) const {
-  const int slot = FindSlot(*this, [&](const auto& entry) { return entry.item_id == item_id && entry.quantity <= slot_max; });
+  const int slot =
+      FindSlot(*this, [&](const auto& entry) { return entry.item_id == item_id && entry.quantity <= slot_max; });
   return slot != kNoSlot ? slot : GetFirstEmptySlot();
 }
 
@@ -110,7 +111,8 @@ bool InventoryData::CanTakeItem(const std::string& item_id, int quantity) const 
   return GetFirstItemSlot(item_id, StackLimit(item_id) - quantity) != kNoSlot;
 }
 
-int InventoryData::AddItem(const std::string& item_id, int quantity, float durability, const std::string& uid, int amm) {
+int InventoryData::AddItem(const std::string& item_id, int quantity, float durability, const std::string& uid,
+                           int amm) {
   if (item_id.empty() || quantity <= 0) return kNoSlot;
   const int slot = GetFirstItemSlot(item_id, StackLimit(item_id) - quantity);
   AddItemAt(item_id, slot, quantity, durability, uid, amm);
@@ -122,7 +124,8 @@ int InventoryData::AddItem(const std::string& item_id, int quantity) {
   return AddItem(item_id, quantity, item->durability, CustomTools::随机字符串(kNewStackUidLength), item->m_弹药);
 }
 
-void InventoryData::AddItemAt(const std::string& item_id, int slot, int quantity, float durability, const std::string& uid, int amm) {
+void InventoryData::AddItemAt(const std::string& item_id, int slot, int quantity, float durability,
+                              const std::string& uid, int amm) {
   if (item_id.empty() || slot < 0 || quantity <= 0) return;
   if (HasItemIn(slot)) {
     const auto present = GetInventoryItem(slot);
@@ -200,10 +203,13 @@ int InventoryData::CountItemInGroup(Ref<GroupData> group) const {
   return CountUnits(*this, [&](const auto& entry) { return IsInGroup(entry, group); });
 }
 
-bool InventoryData::HasItemInGroup(Ref<GroupData> group, int quantity) const { return CountItemInGroup(group) >= quantity; }
+bool InventoryData::HasItemInGroup(Ref<GroupData> group, int quantity) const {
+  return CountItemInGroup(group) >= quantity;
+}
 
 std::shared_ptr<InventoryItemData> InventoryData::GetFirstItemInGroup(Ref<GroupData> group) const {
-  return GetInventoryItem(FindSlot(*this, [&](const auto& entry) { return entry.quantity > 0 && IsInGroup(entry, group); }));
+  return GetInventoryItem(
+      FindSlot(*this, [&](const auto& entry) { return entry.quantity > 0 && IsInGroup(entry, group); }));
 }
 
 int InventoryData::GetItemCount() const {
@@ -221,7 +227,8 @@ bool InventoryData::HasEmptySlot() const { return GetFirstEmptySlot() != kNoSlot
 
 int InventoryData::countSpance() const { return size - static_cast<int>(items.size()); }
 
-void InventoryData::EquipItem(EquipSlot equip_slot, const std::string& item_id, float durability, const std::string& uid, int amm) {
+void InventoryData::EquipItem(EquipSlot equip_slot, const std::string& item_id, float durability,
+                              const std::string& uid, int amm) {
   SetInventoryItem(SlotOf(equip_slot), std::make_shared<InventoryItemData>(item_id, 1, durability, uid, amm));
 }
 
@@ -235,7 +242,9 @@ Ref<ItemData> InventoryData::GetEquippedItemData(EquipSlot equip_slot) const { r
 
 bool InventoryData::HasEquippedItem(EquipSlot equip_slot) const { return items.contains(SlotOf(equip_slot)); }
 
-std::shared_ptr<InventoryItemData> InventoryData::GetEquippedWeapon() const { return GetInventoryItem(FindWeaponSlot()); }
+std::shared_ptr<InventoryItemData> InventoryData::GetEquippedWeapon() const {
+  return GetInventoryItem(FindWeaponSlot());
+}
 
 Ref<ItemData> InventoryData::GetEquippedWeaponData() const { return GetItem(FindWeaponSlot()); }
 

@@ -69,7 +69,9 @@ bool PlayerCharacterData::HasAttribute(AttributeType type) const { return attrib
 
 float PlayerCharacterData::GetAttributeValue(AttributeType type) const { return attributes.Get(type); }
 
-void PlayerCharacterData::SetAttributeValue(AttributeType type, float value, float max) { attributes[type] = Clamp(value, 0, max); }
+void PlayerCharacterData::SetAttributeValue(AttributeType type, float value, float max) {
+  attributes[type] = Clamp(value, 0, max);
+}
 
 void PlayerCharacterData::AddAttributeValue(AttributeType type, float amount, float max) {
   SetAttributeValue(type, GetAttributeValue(type) + amount, max);
@@ -78,7 +80,8 @@ void PlayerCharacterData::AddAttributeValue(AttributeType type, float amount, fl
 void PlayerCharacterData::AddTimedBonus(BonusType type, float value, float game_hours) {
   const auto running = timed_bonus_effects.Get(type);
   if (running && game_hours <= running->time) return;
-  timed_bonus_effects[type] = std::make_shared<TimedBonusData>(TimedBonusData{.bonus = type, .time = game_hours, .value = value});
+  timed_bonus_effects[type] =
+      std::make_shared<TimedBonusData>(TimedBonusData{.bonus = type, .time = game_hours, .value = value});
 }
 
 void PlayerCharacterData::RemoveTimedBonus(BonusType type) { timed_bonus_effects.erase(type); }
@@ -136,7 +139,9 @@ void PlayerCharacterData::RemoveUnlockedID(const std::string& id) { unlocked_ids
 
 bool PlayerCharacterData::IsIDUnlocked(const std::string& id) const { return unlocked_ids.Get(id); }
 
-void PlayerCharacterData::AddCraftCount(const std::string& craft_id, int amount) { AddToCounter(crafted_count, craft_id, amount); }
+void PlayerCharacterData::AddCraftCount(const std::string& craft_id, int amount) {
+  AddToCounter(crafted_count, craft_id, amount);
+}
 
 int PlayerCharacterData::GetCraftCount(const std::string& craft_id) const { return crafted_count.Get(craft_id); }
 

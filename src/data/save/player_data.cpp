@@ -156,7 +156,8 @@ void PlayerData::SwapInventoryItems(InventoryData& first, int first_slot, Invent
   first.SwapWith(first_slot, second, second_slot);
 }
 
-Ref<ItemData> PlayerData::FindUnsellable(const InventoryData& first, int first_slot, const InventoryData& second, int second_slot) {
+Ref<ItemData> PlayerData::FindUnsellable(const InventoryData& first, int first_slot, const InventoryData& second,
+                                         int second_slot) {
   const Ref<ItemData> moved = first.GetItem(first_slot);
   const Ref<ItemData> displaced = second.GetItem(second_slot);
   if (IsUnsellable(moved)) return moved;

@@ -27,11 +27,14 @@ void SetUnlessKeyless(OrderedMap<std::string, Value>& values, const std::string&
 
 }  // namespace
 
-std::shared_ptr<DroppedItemData> PlayerData::AddDroppedItem(const std::string& item_id, const std::string& scene, Vec3 pos, int quantity, float durability) {
+std::shared_ptr<DroppedItemData> PlayerData::AddDroppedItem(const std::string& item_id, const std::string& scene,
+                                                            Vec3 pos, int quantity, float durability) {
   return AddDroppedItem(item_id, scene, pos, quantity, durability, "");
 }
 
-std::shared_ptr<DroppedItemData> PlayerData::AddDroppedItem(const std::string& item_id, const std::string& scene, Vec3 pos, int quantity, float durability, const std::string& uid) {
+std::shared_ptr<DroppedItemData> PlayerData::AddDroppedItem(const std::string& item_id, const std::string& scene,
+                                                            Vec3 pos, int quantity, float durability,
+                                                            const std::string& uid) {
   const Ref<ItemData> item = ItemData::Get(item_id);
   const bool keeps_uid = !uid.empty() && item && item->IsBag();
 
@@ -41,23 +44,33 @@ std::shared_ptr<DroppedItemData> PlayerData::AddDroppedItem(const std::string& i
   return Store(dropped_items, {key, item_id, scene, pos, quantity, durability, play_time});
 }
 
-std::shared_ptr<DroppedItemData> PlayerData::GetDroppedItem(const std::string& uid) const { return dropped_items.Get(uid); }
+std::shared_ptr<DroppedItemData> PlayerData::GetDroppedItem(const std::string& uid) const {
+  return dropped_items.Get(uid);
+}
 
 void PlayerData::RemoveDroppedItem(const std::string& uid) { dropped_items.erase(uid); }
 
-std::shared_ptr<BuiltConstructionData> PlayerData::AddConstruction(const std::string& construction_id, const std::string& scene, Vec3 pos, Quat rot, float durability) {
-  return Store(built_constructions, {UniqueID::GenerateUniqueID(construction_id), construction_id, scene, pos, rot, durability});
+std::shared_ptr<BuiltConstructionData> PlayerData::AddConstruction(const std::string& construction_id,
+                                                                   const std::string& scene, Vec3 pos, Quat rot,
+                                                                   float durability) {
+  return Store(built_constructions,
+               {UniqueID::GenerateUniqueID(construction_id), construction_id, scene, pos, rot, durability});
 }
 
-std::shared_ptr<BuiltConstructionData> PlayerData::GetConstructed(const std::string& uid) const { return built_constructions.Get(uid); }
+std::shared_ptr<BuiltConstructionData> PlayerData::GetConstructed(const std::string& uid) const {
+  return built_constructions.Get(uid);
+}
 
 void PlayerData::RemoveConstruction(const std::string& uid) { built_constructions.erase(uid); }
 
-std::shared_ptr<SowedPlantData> PlayerData::AddPlant(const std::string& plant_id, const std::string& scene, Vec3 pos, Quat rot, int stage) {
+std::shared_ptr<SowedPlantData> PlayerData::AddPlant(const std::string& plant_id, const std::string& scene, Vec3 pos,
+                                                     Quat rot, int stage) {
   return Store(sowed_plants, {UniqueID::GenerateUniqueID(plant_id), plant_id, scene, pos, rot, stage});
 }
 
-std::shared_ptr<SowedPlantData> PlayerData::GetSowedPlant(const std::string& uid) const { return sowed_plants.Get(uid); }
+std::shared_ptr<SowedPlantData> PlayerData::GetSowedPlant(const std::string& uid) const {
+  return sowed_plants.Get(uid);
+}
 
 void PlayerData::GrowPlant(const std::string& uid, int stage) {
   if (const auto plant = GetSowedPlant(uid)) plant->growth_stage = stage;
@@ -65,11 +78,14 @@ void PlayerData::GrowPlant(const std::string& uid, int stage) {
 
 void PlayerData::RemovePlant(const std::string& uid) { sowed_plants.erase(uid); }
 
-std::shared_ptr<TrainedCharacterData> PlayerData::AddCharacter(const std::string& character_id, const std::string& scene, Vec3 pos, Quat rot) {
+std::shared_ptr<TrainedCharacterData> PlayerData::AddCharacter(const std::string& character_id,
+                                                               const std::string& scene, Vec3 pos, Quat rot) {
   return Store(trained_characters, {UniqueID::GenerateUniqueID(character_id), character_id, scene, pos, rot});
 }
 
-std::shared_ptr<TrainedCharacterData> PlayerData::GetCharacter(const std::string& uid) const { return trained_characters.Get(uid); }
+std::shared_ptr<TrainedCharacterData> PlayerData::GetCharacter(const std::string& uid) const {
+  return trained_characters.Get(uid);
+}
 
 void PlayerData::RemoveCharacter(const std::string& uid) { trained_characters.erase(uid); }
 
@@ -90,19 +106,28 @@ std::shared_ptr<SceneObjectData> PlayerData::GetOrCreateSceneObject(const std::s
   return object && object->scene == scene ? object : Store(scene_objects, {uid, scene});
 }
 
-std::shared_ptr<SceneObjectData> PlayerData::GetSceneObject(const std::string& uid) const { return scene_objects.Get(uid); }
+std::shared_ptr<SceneObjectData> PlayerData::GetSceneObject(const std::string& uid) const {
+  return scene_objects.Get(uid);
+}
 
-std::shared_ptr<SpawnedData> PlayerData::AddSpawnedObject(const std::string& id, const std::string& scene, Vec3 pos, Quat rot, float scale) {
+std::shared_ptr<SpawnedData> PlayerData::AddSpawnedObject(const std::string& id, const std::string& scene, Vec3 pos,
+                                                          Quat rot, float scale) {
   return Store(spawned_objects, {id, UniqueID::GenerateUniqueID(id), scene, pos, rot, scale});
 }
 
-std::shared_ptr<SpawnedData> PlayerData::GetSpawnedObject(const std::string& uid) const { return spawned_objects.Get(uid); }
+std::shared_ptr<SpawnedData> PlayerData::GetSpawnedObject(const std::string& uid) const {
+  return spawned_objects.Get(uid);
+}
 
 void PlayerData::RemoveSpawnedObject(const std::string& uid) { spawned_objects.erase(uid); }
 
-void PlayerData::AddWorldRegrowth(const std::string& uid, std::shared_ptr<RegrowthData> data) { world_regrowth[uid] = std::move(data); }
+void PlayerData::AddWorldRegrowth(const std::string& uid, std::shared_ptr<RegrowthData> data) {
+  world_regrowth[uid] = std::move(data);
+}
 
-std::shared_ptr<RegrowthData> PlayerData::GetWorldRegrowth(const std::string& uid) const { return world_regrowth.Get(uid); }
+std::shared_ptr<RegrowthData> PlayerData::GetWorldRegrowth(const std::string& uid) const {
+  return world_regrowth.Get(uid);
+}
 
 bool PlayerData::HasWorldRegrowth(const std::string& uid) const { return world_regrowth.contains(uid); }
 
@@ -138,7 +163,9 @@ bool PlayerData::HasCustomFloat(const std::string& key) const { return unique_fl
 
 void PlayerData::RemoveCustomFloat(const std::string& key) { unique_floats.erase(key); }
 
-void PlayerData::SetCustomString(const std::string& key, const std::string& value) { SetUnlessKeyless(unique_strings, key, value); }
+void PlayerData::SetCustomString(const std::string& key, const std::string& value) {
+  SetUnlessKeyless(unique_strings, key, value);
+}
 
 std::string PlayerData::GetCustomString(const std::string& key) const { return unique_strings.Get(key); }
 

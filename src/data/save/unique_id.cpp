@@ -105,17 +105,25 @@ void UniqueID::RemoveAllSubUIDs() {
   sub_dict.clear();
 }
 
-void UniqueID::SetCustomInt(const std::string& tag, int value) { PlayerData::Get()->SetCustomInt(GetSubUID(tag), value); }
+void UniqueID::SetCustomInt(const std::string& tag, int value) {
+  PlayerData::Get()->SetCustomInt(GetSubUID(tag), value);
+}
 
-void UniqueID::SetCustomFloat(const std::string& tag, float value) { PlayerData::Get()->SetCustomFloat(GetSubUID(tag), value); }
+void UniqueID::SetCustomFloat(const std::string& tag, float value) {
+  PlayerData::Get()->SetCustomFloat(GetSubUID(tag), value);
+}
 
-void UniqueID::SetCustomString(const std::string& tag, const std::string& value) { PlayerData::Get()->SetCustomString(GetSubUID(tag), value); }
+void UniqueID::SetCustomString(const std::string& tag, const std::string& value) {
+  PlayerData::Get()->SetCustomString(GetSubUID(tag), value);
+}
 
 int UniqueID::GetCustomInt(const std::string& tag) { return PlayerData::Get()->GetCustomInt(GetSubUID(tag)); }
 
 float UniqueID::GetCustomFloat(const std::string& tag) { return PlayerData::Get()->GetCustomFloat(GetSubUID(tag)); }
 
-std::string UniqueID::GetCustomString(const std::string& tag) { return PlayerData::Get()->GetCustomString(GetSubUID(tag)); }
+std::string UniqueID::GetCustomString(const std::string& tag) {
+  return PlayerData::Get()->GetCustomString(GetSubUID(tag));
+}
 
 bool UniqueID::HasCustomInt(const std::string& tag) { return PlayerData::Get()->HasCustomInt(GetSubUID(tag)); }
 

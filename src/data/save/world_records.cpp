@@ -70,5 +70,4 @@ void RegrowthData::Describe(Type<RegrowthData>& type) {
   type.Field("probability", &RegrowthData::probability);
 }
 
-
 }  // namespace Thornvale

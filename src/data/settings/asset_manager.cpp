@@ -53,7 +53,9 @@ void AssetManager::Describe(Type<AssetManager>& type) {
   type.Field("m_隐私协议", &AssetManager::m_隐私协议);
 }
 
-bool AssetManager::m_无敌无限资源_模式() { return Instance()->m_开发者模式 && Platform::Kind() != PlatformKind::Android; }
+bool AssetManager::m_无敌无限资源_模式() {
+  return Instance()->m_开发者模式 && Platform::Kind() != PlatformKind::Android;
+}
 
 bool AssetManager::m_安卓控制系统() { return Instance()->m_控制系统 == ControlPystem::Android; }
 
@@ -68,7 +70,9 @@ const L_品阶设置& AssetManager::GetTier(int level) {
   return tiers.at(ClampInt(level, 1, static_cast<int>(tiers.size())) - 1);
 }
 
-std::string AssetManager::f_物品名称(const Thornvale::CraftData& item) { return f_颜色(item.title(), GetTier(item.level).m_颜色); }
+std::string AssetManager::f_物品名称(const Thornvale::CraftData& item) {
+  return f_颜色(item.title(), GetTier(item.level).m_颜色);
+}
 
 std::string AssetManager::f_颜色(std::string_view text, Color color) { return L_颜色板::f_颜色(text, color); }
 

@@ -20,16 +20,16 @@ void GroupType::Describe(Type<GroupType>& type) {
   type.Field("m_食物", &GroupType::m_食物);
 }
 
-void SystemSettings::Describe(Type<SystemSettings>& type) {
-  type.Field("m_堡垒起始点", &SystemSettings::m_堡垒起始点);
-}
+void SystemSettings::Describe(Type<SystemSettings>& type) { type.Field("m_堡垒起始点", &SystemSettings::m_堡垒起始点); }
 
 void L_颜色板::Describe(Type<L_颜色板>& type) {
   type.Field("m_金币颜色", &L_颜色板::m_金币颜色);
   type.Field("m_蔚蓝色", &L_颜色板::m_蔚蓝色);
 }
 
-std::string L_颜色板::f_颜色(std::string_view text, Color color) { return fmt::format("<color=#{0}>{1}</color>", color.ToHex(), text); }
+std::string L_颜色板::f_颜色(std::string_view text, Color color) {
+  return fmt::format("<color=#{0}>{1}</color>", color.ToHex(), text);
+}
 
 void L_预制件列表::Describe(Type<L_预制件列表>& type) {
   type.Field("m_独立协程", &L_预制件列表::m_独立协程);

@@ -9,7 +9,8 @@ using namespace engine;
 ENGINE_REGISTER(AudioPlayObject);
 
 void AudioPlayObject::Play(Ref<AudioClip> clip, Vec3 pos, float desTime, bool DontDestroy) {
-  const Ref<AudioPlayObject> player = Instantiate(AssetManager::Instance()->m_预制件列表.m_音频播放器预制件, pos, kIdentity);
+  const Ref<AudioPlayObject> player =
+      Instantiate(AssetManager::Instance()->m_预制件列表.m_音频播放器预制件, pos, kIdentity);
   if (DontDestroy) Scene::KeepAcrossLoads(player->Owner());
   player->GetComponent<AudioSource>()->clip = clip;
   Destroy(player->Owner(), desTime);

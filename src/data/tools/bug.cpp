@@ -9,9 +9,7 @@ using namespace engine;
 
 ENGINE_REGISTER(BUG);
 
-void BUG::Describe(Type<BUG>& type) {
-  type.Field("text", &BUG::text).Required();
-}
+void BUG::Describe(Type<BUG>& type) { type.Field("text", &BUG::text).Required(); }
 
 void BUG::Log(std::string info) {
   bugInfo = std::move(info);

@@ -7,7 +7,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kWan = 10'000;  // 万
+constexpr int kWan = 10'000;      // 万
 constexpr int kYi = 100'000'000;  // 亿
 constexpr std::string_view kLetters = "qwertyuiopasdfghjklzxcvbnmQWERTYUIOPASDFGHJKLZXCVBNM";
 

@@ -26,6 +26,4 @@ void ErrorWindows::OnEnabled() {
   Time::SetScale(0);
 }
 
-void ErrorWindows::OnDisabled() {
-  Time::SetScale(1);
-}
+void ErrorWindows::OnDisabled() { Time::SetScale(1); }

@@ -143,9 +143,7 @@ class Reader {
       case Kind::kDouble: return Assign(value, in_.Get<double>());
       case Kind::kDateTime: return Assign(value, DateTime{static_cast<int64_t>(in_.Get<uint64_t>() & kTicksMask)});
       case Kind::kString: return Assign(value, ReadString());
-      case Kind::kEnum:
-        ReadCompleteLayout(shape);
-        return shape.type->set_enum(value, in_.Get<int32_t>());
+      case Kind::kEnum: ReadCompleteLayout(shape); return shape.type->set_enum(value, in_.Get<int32_t>());
       case Kind::kRecord: return ReadMembers(ReadInlineLayout(shape), value);
       default: return ReadReference(shape, value);
     }

@@ -27,9 +27,9 @@ struct Shape {
   BinaryType binary_type = BinaryType::kClass;
   PrimitiveType primitive = PrimitiveType::kNone;  ///< Of a primitive, or of the items of an array of them.
   std::string name;
-  std::vector<Member> members;  ///< A record's fields, an enumeration's number, or an entry's key and value.
+  std::vector<Member> members;     ///< A record's fields, an enumeration's number, or an entry's key and value.
   const Shape* element = nullptr;  ///< A list's item, a map's entry, or what a pointer points to.
-  size_t index = 0;  ///< Small and dense, for tables by shape.
+  size_t index = 0;                ///< Small and dense, for tables by shape.
 
   /// Worked out once for each type. Throws an `Error` if the type holds anything but plain data.
   static const Shape& Of(const ValueType& type);

@@ -27,7 +27,8 @@ class Output {
 
   void PutText(std::string_view text) {
     size_t length = text.size();
-    for (; length >= kLengthContinues; length >>= kLengthBitsPerByte) Put(static_cast<uint8_t>(length | kLengthContinues));
+    for (; length >= kLengthContinues; length >>= kLengthBitsPerByte)
+      Put(static_cast<uint8_t>(length | kLengthContinues));
     Put(static_cast<uint8_t>(length));
     std::memcpy(Claim(text.size()), text.data(), text.size());
   }
@@ -94,9 +95,7 @@ class Writer {
       case Kind::kString:
         out_.Put(RecordType::kString, NewId());
         return out_.PutText(*static_cast<std::string*>(value));
-      case Kind::kEnum:
-        WriteClassHeader(shape, NewInlineId());
-        return out_.Put(shape.type->get_enum(value));
+      case Kind::kEnum: WriteClassHeader(shape, NewInlineId()); return out_.Put(shape.type->get_enum(value));
       case Kind::kRecord: return WriteRecord(shape, value, NewInlineId());
       case Kind::kShared: return WritePointer(shape, value);
       default: return out_.Put(RecordType::kReference, Postpone(shape, value));

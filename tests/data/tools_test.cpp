@@ -1,0 +1,109 @@
+#include "data/settings/asset_manager.h"
+#include "data/tools/audio_play_object.h"
+#include "data/tools/custom_tools.h"
+#include "data/tools/error_windows.h"
+#include "data/tools/i_enumerator_single_object.h"
+#include "engine/audio/audio_source.h"
+#include "engine/prelude.h"
+#include "engine/ui/button.h"
+#include "support/fixture.h"
+
+namespace {
+
+using namespace engine;
+using testing::SizeIs;
+
+TEST(CustomTools, ShortensNumbersWithoutRounding) {
+  const std::pair<int, const char*> cases[] = {{-50000, "-50000"},       {9999, "9999"},
+                                               {10000, "1.0万"},         {99'999'999, "9999.9万"},
+                                               {105'000'000, "1.050亿"}, {2'147'483'647, "21.474亿"}};
+  for (const auto& [number, text] : cases) EXPECT_EQ(CustomTools::简化数值长度(number), text);
+}
+
+TEST(CustomTools, TheRollIncludesItsLowerNumber) {
+  int hits = 0;
+  for (int i = 0; i < 1000; ++i) hits += CustomTools::概率运算(0, 2);
+
+  EXPECT_NEAR(hits, 500, 60);
+  EXPECT_TRUE(CustomTools::概率运算(0, 0));
+  EXPECT_FALSE(CustomTools::概率运算(-1, 10));
+}
+
+TEST(AssetManager, ColoursATextWithoutItsAlpha) {
+  EXPECT_EQ(AssetManager::f_颜色("火", kRed.WithAlpha(0.5f)), "<color=#FF0000>火</color>");
+}
+
+struct Lighthouse : ComponentSingleGet<Lighthouse> {};
+
+TEST(ComponentSingleGet, PrefersAnActiveOneAndLooksAgainWhenThatIsGone) {
+  EXPECT_FALSE(Lighthouse::Instance());
+  const Ref<Lighthouse> dark = SceneObject::Create("dark")->AddComponent<Lighthouse>();
+  const Ref<Lighthouse> lit = SceneObject::Create("lit")->AddComponent<Lighthouse>();
+  dark->Owner()->SetActive(false);
+
+  EXPECT_EQ(Lighthouse::Instance(), lit);
+  DestroyImmediately(lit->Owner());
+  EXPECT_EQ(Lighthouse::Instance(), dark);
+}
+
+TEST(ErrorWindows, ComesToTheFrontAndStopsTimeUntilItIsClosed) {
+  const auto window = support::Build<ErrorWindows>(R"(
+    children:
+      - {active: false, components: {Rect: {}, Text: {}, ErrorWindows: {content: .}}}
+      - {name: Other})");
+
+  ErrorWindows::Log("金币不足！");
+  EXPECT_EQ(window->Owner()->SiblingIndex(), 1);
+  EXPECT_EQ(Time::Scale(), 0);
+  window->Owner()->SetActive(false);
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(AudioPlayObject, PlaysThroughASceneChangeOnlyIfAskedAndThenGoes) {
+  support::WriteContent("scenes/bare.yaml", "children: []");
+  const AudioSetting::Clip music = AssetManager::m_音效().m_菜单背景音;
+  AudioPlayObject::Play(music, kUp, 1, true);
+  AudioPlayObject::Play(music, kZero, 1, false);
+  support::LoadScene("bare");
+
+  const auto sources = Scene::FindAll<AudioSource>();
+  ASSERT_THAT(sources, SizeIs(1));
+  EXPECT_TRUE(sources[0]->IsPlaying());
+  EXPECT_EQ(sources[0]->Position(), kUp);
+  support::StepSeconds(1.1f);
+  EXPECT_FALSE(sources[0]);
+}
+
+TEST(AudioPlayObjectParent, GivesEvenAHiddenButtonItsClick) {
+  const auto button = support::Build<ui::Button>(R"(
+    components: {AudioPlayObjectParent: {}}
+    children: [{active: false, components: {Rect: {}, Button: {}}}])");
+  support::Step(3);
+  button->onClick.Invoke();
+
+  EXPECT_EQ(Scene::Find<AudioSource>()->clip, AssetManager::m_音效().m_点击物品框);
+}
+
+Routine SetSoon(bool* flag) {
+  co_await NextFrame();
+  *flag = true;
+}
+
+TEST(IEnumeratorSingleObject, RunsARoutineOnAnObjectOfItsOwn) {
+  bool finished = false;
+  IEnumeratorSingleObject::Play(SetSoon(&finished));
+  support::Step(2);
+
+  EXPECT_TRUE(finished);
+}
+
+TEST(RotationOffset, SwaysAboutItsAuthoredRotation) {
+  const auto sign = support::Build("{rotation: 90, components: {RotationOffset: {}}}");
+
+  support::StepSeconds(kPi / 2);
+  EXPECT_NEAR(sign->EulerAngles().y, 105, 0.1);
+  support::StepSeconds(kPi);
+  EXPECT_NEAR(sign->EulerAngles().y, 75, 0.1);
+}
+
+}  // namespace
