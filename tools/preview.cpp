@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animator.h"
+#include "engine/animation/words.h"
 #include "engine/content/content.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
@@ -25,11 +27,12 @@ namespace {
 
 using namespace engine;
 
-constexpr char kUsage[] = R"(usage: preview OUT.png [--views | --icons | --template] NAME...
+constexpr char kUsage[] = R"(usage: preview OUT.png [--views | --icons | --template | --states] NAME...
 Each NAME is a model or a folder below content/models, or with --template a template.
   --views     each model from four sides
   --icons     as the interface pictures them
   --template  lit and shadowed, as in the game
+  --states    a row of poses for each TEMPLATE,STATE[,PARAMETER=VALUE...]
 )";
 
 constexpr int kSheetWidth = 1600;
@@ -38,10 +41,13 @@ constexpr int kLineHeight = 11;
 constexpr int kLabelHeight = 2 * kLineHeight + 4;
 constexpr Color kPaper{0.78f, 0.8f, 0.76f};
 constexpr PackedColor kInk{20, 20, 20};
+constexpr Vec3 kTemplateView{28, 210, 0};
+constexpr Vec3 kStateView{12, 235, 0};
+constexpr int kStateFrames = 9;
 
 constexpr char kStage[] = R"(
 children:
-  - {name: Camera, rotation: [28, 210, 0], components: {Camera: {field_of_view: 35}, Environment: {fog_start: 150, fog_end: 300, shadow_distance: 60}}}
+  - {name: Camera, components: {Camera: {field_of_view: 35}, Environment: {fog_start: 150, fog_end: 300, shadow_distance: 60}}}
   - {name: Sun, rotation: [50, 150, 0], components: {Light: {type: directional}}}
   - {name: Ground, components: {MeshRenderer: {model: {solids: ["cylinder 200,.1 grass at=0,-.05,0"]}}}}
 )";
@@ -137,40 +143,92 @@ Sheet DrawViews(const std::vector<Ref<Model>>& models) {
   return sheet;
 }
 
-void AddTemplate(Sheet& sheet, const std::string& name) {
+Ref<SceneObject> InstantiateNamed(std::string_view name) {
   const Ref<SceneObject> original = Content::Template(name);
   if (!original) throw Error(fmt::format("there is no template '{}'", name));
+  return Instantiate(original);
+}
+
+/// What an object shows.
+struct Extent {
   Bounds bounds = Bounds::Empty();
   int triangles = 0;
-  for (const Ref<MeshRenderer>& renderer : Instantiate(original)->GetComponentsInChildren<MeshRenderer>()) {
-    if (!renderer->model) continue;
-    bounds.Add(renderer->WorldBounds());
-    triangles += renderer->model->Data().TriangleCount();
-  }
-  if (bounds.IsEmpty()) throw Error(fmt::format("the template '{}' shows no model", name));
+};
 
+Extent Measure(const SceneObject& object) {
+  Extent extent;
+  for (const Ref<MeshRenderer>& renderer : object.GetComponentsInChildren<MeshRenderer>()) {
+    if (!renderer->model) continue;
+    extent.bounds.Add(renderer->WorldBounds());
+    extent.triangles += renderer->model->Data().TriangleCount();
+  }
+  if (extent.bounds.IsEmpty()) throw Error(fmt::format("'{}' shows no model", object.GetName()));
+  return extent;
+}
+
+void BuildStage(const Bounds& bounds, Vec3 view_angles, float ground_height) {
   const Ref<SceneObject> stage = Content::Build(kStage);
   const Ref<SceneObject> eye = stage->Find("Camera");
   const float half_angle = glm::radians(eye->GetComponent<Camera>()->field_of_view / 2);
+  eye->SetEulerAngles(view_angles);
   eye->SetPosition(bounds.Center() - eye->Forward() * glm::length(bounds.Extents()) / std::sin(half_angle));
-  stage->Find("Ground")->SetPosition(kUp * std::min(bounds.min.y, 0.f));
-  sheet.Add(Renderer::Capture(), name, triangles, bounds.Size());
-  Scene::Clear();
+  stage->Find("Ground")->SetPosition(kUp * ground_height);
 }
 
-Sheet DrawTemplates(std::span<const std::string> names) {
-  Sheet sheet(names.size());
+void AddTemplate(Sheet& sheet, const std::string& name) {
+  const Extent extent = Measure(*InstantiateNamed(name));
+  BuildStage(extent.bounds, kTemplateView, std::min(extent.bounds.min.y, 0.f));
+  sheet.Add(Renderer::Capture(), name, extent.triangles, extent.bounds.Size());
+}
+
+/// Cuts to the state on whichever layer has it.
+void ShowState(Animator& animator, Name state, float time) {
+  for (int layer = 0; animator.CurrentState(layer).id != 0; ++layer) {
+    animator.Play(state, layer, time);
+    if (animator.CurrentState(layer).name == state) return;
+  }
+  throw Error(fmt::format("there is no state '{}'", state.Text()));
+}
+
+/// Adds a row of pictures for "TEMPLATE,STATE,PARAMETER=VALUE,...".
+void AddState(Sheet& sheet, const std::string& request) {
+  const std::vector<std::string_view> words = animation::SplitTrimmed(request, ",");
+  if (words.size() < 2) throw Error(fmt::format("'{}' names no state", request));
+  const Ref<SceneObject> figure = InstantiateNamed(words[0]);
+  const Ref<Animator> animator = figure->GetComponentInChildren<Animator>();
+  for (const std::string_view setting : std::span(words).subspan(2)) {
+    const std::vector<std::string_view> sides = animation::SplitTrimmed(setting, "=");
+    animator->SetFloat(Name(sides.front()), animation::NumberIn(sides.back(), Node()));
+  }
+  const auto measure_at = [&](int frame) {
+    ShowState(*animator, Name(words[1]), static_cast<float>(frame) / (kStateFrames - 1));
+    return Measure(*figure);
+  };
+  Bounds swept = Bounds::Empty();
+  for (int frame = 0; frame < kStateFrames; ++frame) swept.Add(measure_at(frame).bounds);
+  BuildStage(swept, kStateView, 0);
+  for (int frame = 0; frame < kStateFrames; ++frame) {
+    const Extent extent = measure_at(frame);
+    sheet.Add(Renderer::Capture(), std::string(words[1]), extent.triangles, extent.bounds.Size());
+  }
+}
+
+Sheet DrawLit(Sheet sheet, std::span<const std::string> names, void (*add)(Sheet&, const std::string&)) {
   Screen::Reset(sheet.CellSize(), sheet.CellSize());
   Window::OpenOffscreen();
   Renderer::Start();
-  for (const std::string& name : names) AddTemplate(sheet, name);
+  for (const std::string& name : names) {
+    add(sheet, name);
+    Scene::Clear();
+  }
   Renderer::Stop();
   Window::Close();
   return sheet;
 }
 
 Sheet Draw(const std::string& mode, std::span<const std::string> names) {
-  if (mode == "--template") return DrawTemplates(names);
+  if (mode == "--template") return DrawLit(Sheet(names.size()), names, AddTemplate);
+  if (mode == "--states") return DrawLit(Sheet(names.size() * kStateFrames, kStateFrames), names, AddState);
   if (mode == "--views") return DrawViews(FindModels(names));
   if (mode == "--icons" || mode.empty()) return DrawModels(FindModels(names), !mode.empty());
   throw Error(fmt::format("unknown option '{}'", mode));

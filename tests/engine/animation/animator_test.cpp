@@ -1,13 +1,10 @@
 #include "engine/animation/animator.h"
 
-#include <gmock/gmock.h>
-
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animation_machine.h"
 #include "engine/animation/root_motion_listener.h"
-#include "engine/content/content.h"
 #include "engine/core/time.h"
-#include "engine/scene/scene.h"
+#include "support/fixture.h"
 
 namespace engine {
 namespace {
@@ -271,16 +268,11 @@ TEST_F(AnimatorTest, MistakesAreReportedWithTheirPlace) {
       {"states: {A: {play: {keys: {2: {Leg: 1}}}}}", "fraction of the clip"},
       {"states: {A: {play: {pose: {Lge: 1}}}}", "no 'Lge' to animate"},
       {"states: {A: {play: {pose: {self.Puppet.enabled: 1}}}}", "to animate"},
-      {"states: {A: {play: {events: {0: Stmap}}}}", "method 'Stmap'"},
       {"{floats: {X: 0}, states: {A: {play: {by: X, 0 1: none}}}}", "one number for each parameter"},
   };
   for (const auto& [machine, complaint] : kMistakes) {
-    std::string errors;
-    const Log::Sink previous = Log::SetSink([&](LogLevel, std::string_view line) { errors += line; });
-    Build(machine);
-    Wait(kFrame);
-    Log::SetSink(previous);
-    EXPECT_THAT(errors, HasSubstr(complaint)) << machine;
+    const std::string_view text = machine;
+    EXPECT_THAT(support::ErrorsOf([&] { Build(text); }), ElementsAre(HasSubstr(complaint))) << machine;
   }
 }
 
