@@ -13,7 +13,9 @@ constexpr float kRoundSeconds = 0.4F;
 
 class FigureTest : public testing::TestWithParam<std::string> {
  protected:
-  void SetUp() override { animator = Instantiate(Content::Template("figures/" + GetParam()))->GetComponent<Animator>(); }
+  void SetUp() override {
+    animator = Instantiate(Content::Template("figures/" + GetParam()))->GetComponent<Animator>();
+  }
 
   /// Sets a random few of the bools and triggers, but never "Death".
   void Stir() {
