@@ -1,0 +1,80 @@
+#include "engine/math/math.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "engine/math/color.h"
+#include "engine/math/curve.h"
+#include "engine/math/random.h"
+
+namespace engine {
+namespace {
+
+MATCHER_P(IsNear, expected, "") {
+  *result_listener << "is " << arg.x << ", " << arg.y << ", " << arg.z;
+  return Distance(arg, expected) < 1e-3F;
+}
+
+TEST(Math, RotationsAreLeftHanded) {
+  EXPECT_THAT(Euler(0, 90, 0) * kForward, IsNear(kRight));
+  EXPECT_THAT(Euler(90, 0, 0) * kForward, IsNear(kDown));
+  EXPECT_THAT(Euler(0, 90, 90) * kRight, IsNear(kUp)) << "roll comes before yaw";
+  EXPECT_THAT(LookRotation({1, 0, 0}) * kRight, IsNear(kBack));
+  EXPECT_NEAR(SignedAngle(kForward, kRight, kUp), 90, 1e-3);
+  EXPECT_THAT(FromToRotation(kUp, kDown) * kUp, IsNear(kDown));
+  EXPECT_EQ(LookRotation(kZero), kIdentity);
+}
+
+TEST(Math, EulerAnglesReadBackWrapped) {
+  EXPECT_THAT(EulerAngles(Euler(-30, -90, 10)), IsNear(Vec3(330, 270, 10)));
+  EXPECT_THAT(EulerAngles(Euler(0, 200, 0)), IsNear(Vec3(0, 200, 0)));
+  EXPECT_THAT(EulerAngles(Euler(90, 40, 0)), IsNear(Vec3(90, 40, 0)));
+}
+
+TEST(Math, EdgesOfTheScalarAndVectorHelpers) {
+  EXPECT_EQ(RoundToInt(2.5F), 2);
+  EXPECT_EQ(RoundToInt(3.5F), 4);
+  EXPECT_EQ(TruncateToInt(3e9F), std::numeric_limits<int>::min());
+  EXPECT_EQ(Normalized(Vec3(1e-6F, 0, 0)), kZero);
+  EXPECT_EQ(MoveTowards(kZero, Vec3(0.1F, 0.2F, 0.3F), 1), Vec3(0.1F, 0.2F, 0.3F));
+  EXPECT_EQ(MoveTowards(0, 5, -1), -1);
+  EXPECT_EQ(DeltaAngle(350, 10), 20);
+  EXPECT_THAT(Slerp(kForward, kRight * 3.0F, 0.5F), IsNear(Normalized(Vec3(1, 0, 1)) * 2.0F));
+}
+
+TEST(Math, CurvesClampOrLoop) {
+  EXPECT_EQ(Curve::Linear({{0, 0}, {10, 20}}).Evaluate(2.5F), 5);
+  EXPECT_EQ(Curve::Linear({{0, 0}, {10, 20}}).Evaluate(15), 20);
+  EXPECT_EQ(Curve::Linear({{0, 0}, {10, 20}}, true).Evaluate(15), 10);
+  EXPECT_FLOAT_EQ(Curve({{0, 0}, {1, 1}}).Evaluate(0.25F), SmoothStep(0, 1, 0.25F));
+}
+
+TEST(Math, ColoursParseAndPrint) {
+  EXPECT_EQ(Color::Parse("#f80")->ToHex(), "FF8800");
+  EXPECT_EQ(Color::Parse("RED"), kRed);
+  EXPECT_EQ(Color::Parse("#00000000"), kClear);
+  EXPECT_FALSE(Color::Parse("#12345"));
+}
+
+TEST(Random, IntegerRangesExcludeTheirSecondBound) {
+  Random::Seed(1);
+  std::set<int> forward;
+  std::set<int> reversed;
+  for (int i = 0; i < 200; ++i) {
+    forward.insert(Random::Range(-1, 2));
+    reversed.insert(Random::Range(2, -1));
+  }
+  EXPECT_THAT(forward, testing::ElementsAre(-1, 0, 1));
+  EXPECT_THAT(reversed, testing::ElementsAre(0, 1, 2));
+  EXPECT_EQ(Random::Range(7, 7), 7);
+}
+
+TEST(Random, TheSequenceThatSavedWorldsDependOnNeverChanges) {
+  RandomStream stream(42);
+  EXPECT_EQ(stream.Next(), 3270867926U);
+  EXPECT_EQ(stream.Range(0, 1000), 418);
+}
+
+}  // namespace
+}  // namespace engine
