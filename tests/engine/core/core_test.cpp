@@ -80,7 +80,8 @@ TEST(Text, PrintsNumbersAsPeopleWriteThem) {
 
 TEST(DateTime, CrossesALeapDay) {
   const DateTime next = DateTime::Of(2024, 2, 28, 23, 59, 30).AddSeconds(45);
-  EXPECT_THAT((std::vector{next.Year(), next.Month(), next.Day(), next.Hour(), next.Second()}), ElementsAre(2024, 2, 29, 0, 15));
+  EXPECT_THAT((std::vector{next.Year(), next.Month(), next.Day(), next.Hour(), next.Second()}),
+              ElementsAre(2024, 2, 29, 0, 15));
 }
 
 }  // namespace

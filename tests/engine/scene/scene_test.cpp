@@ -124,7 +124,8 @@ children: [{name: Spared, position: [0, 0, 1]}, {name: Lost}])");
 }
 
 TEST(Scene, AComponentMayDestroyItselfAtOnceOrThrowAndTheFrameGoesOn) {
-  for (const char* label : {"a", "b", "c"}) Build(fmt::format("{{name: Thing, components: {{Witness: {{label: {}}}}}}}", label));
+  for (const char* label : {"a", "b", "c"})
+    Build(fmt::format("{{name: Thing, components: {{Witness: {{label: {}}}}}}}", label));
   Witness::reactions["a frame"] = [](Witness& self) {
     DestroyImmediately(self.Owner());
     self.Note("goes on");
