@@ -32,20 +32,20 @@ void Control::OnEnabled() {
 }
 
 void Control::OnDisabled() {
-  hovered = false;
-  pressed = false;
+  hovered_ = false;
+  pressed_ = false;
   if (target) target->SetTint(kWhite);
 }
 
 void Control::OnLateFrame() { ShowState(kTintFadeSeconds); }
 
-void Control::OnPointerDown(const PointerEvent& event) { pressed = pressed || Accepts(event); }
+void Control::OnPointerDown(const PointerEvent& event) { pressed_ = pressed_ || Accepts(event); }
 
-void Control::OnPointerUp(const PointerEvent& event) { pressed = pressed && event.button != PointerButton::kLeft; }
+void Control::OnPointerUp(const PointerEvent& event) { pressed_ = pressed_ && event.button != PointerButton::kLeft; }
 
 void Control::ShowState(float seconds) {
   if (!target) return;
-  const Color active_tint = pressed ? pressed_tint : hovered ? hover_tint : normal_tint;
+  const Color active_tint = pressed_ ? pressed_tint : hovered_ ? hover_tint : normal_tint;
   target->FadeTint(IsInteractable() ? active_tint : disabled_tint, seconds);
 }
 

@@ -35,13 +35,13 @@ class Control : public Component, public PressListener, public HoverListener {
   void OnPointerUp(const PointerEvent& event) override;
 
  private:
-  void OnPointerEnter(const PointerEvent&) override { hovered = true; }
-  void OnPointerExit(const PointerEvent&) override { hovered = false; }
+  void OnPointerEnter(const PointerEvent&) override { hovered_ = true; }
+  void OnPointerExit(const PointerEvent&) override { hovered_ = false; }
 
   void ShowState(float seconds);
 
-  bool hovered = false;
-  bool pressed = false;
+  bool hovered_ = false;
+  bool pressed_ = false;
 };
 
 }  // namespace engine::ui

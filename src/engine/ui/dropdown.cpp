@@ -3,16 +3,24 @@
 #include "engine/platform/screen.h"
 #include "engine/prelude.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 
 namespace engine::ui {
 
 ENGINE_REGISTER(Dropdown);
 
+namespace {
+
+/// Above every window.
+constexpr int kPopupOrder = 1000;
+
+}  // namespace
+
 void Dropdown::Describe(Type<Dropdown>& type) {
   type.Base<Control>();
-  type.Field("options", &Dropdown::options);
-  type.Field("value", &Dropdown::value);
+  type.Field("options", &Dropdown::options_);
+  type.Field("value", &Dropdown::value_);
   type.Field("label", &Dropdown::label);
   type.Field("popup", &Dropdown::popup).Required();
   type.Field("row", &Dropdown::row).Required();
@@ -21,31 +29,33 @@ void Dropdown::Describe(Type<Dropdown>& type) {
   type.Method("Close", &Dropdown::Close);
 }
 
-int Dropdown::Clamped(int index) const { return std::max(0, std::min(index, static_cast<int>(options.size()) - 1)); }
+int Dropdown::Clamped(int index) const { return std::max(0, std::min(index, static_cast<int>(options_.size()) - 1)); }
 
 void Dropdown::SetValue(int index) {
-  if (Clamped(index) == value) return;
-  value = Clamped(index);
+  if (Clamped(index) == value_) return;
+  value_ = Clamped(index);
   ShowValue();
-  onChanged.Invoke(value);
+  onChanged.Invoke(value_);
 }
 
 void Dropdown::SetOptions(std::vector<std::string> new_options) {
   Close();
-  options = std::move(new_options);
-  value = Clamped(value);
+  options_ = std::move(new_options);
+  value_ = Clamped(value_);
   ShowValue();
 }
 
 void Dropdown::Open() {
   Close();
+  // Added only now, so that code which gathers a scene's canvases at its start does not find it.
+  if (!popup->GetComponent<Canvas>()) popup->AddComponent<Canvas>()->order = kPopupOrder;
   popup->SetActive(true);
-  for (int index = 0; index < static_cast<int>(options.size()); ++index) AddRow(index);
+  for (int index = 0; index < static_cast<int>(options_.size()); ++index) AddRow(index);
   KeepListOnScreen();
 }
 
 void Dropdown::Close() {
-  for (const Ref<SceneObject>& shown : std::exchange(rows, {})) {
+  for (const Ref<SceneObject>& shown : std::exchange(rows_, {})) {
     if (shown) shown->SetActive(false);
     Destroy(shown);
   }
@@ -54,14 +64,14 @@ void Dropdown::Close() {
 
 void Dropdown::AddRow(int index) {
   const Ref<Button> copy = Instantiate(row, row->Owner()->Parent());
-  copy->GetComponentInChildren<Text>()->text = options[index];
-  if (index == value) copy->normal_tint = copy->hover_tint;
+  copy->GetComponentInChildren<Text>()->text = options_[index];
+  if (index == value_) copy->normal_tint = copy->hover_tint;
   copy->onClick.Add(this, [this, index] {
     Close();
     SetValue(index);
   });
   copy->Owner()->SetActive(true);
-  rows.push_back(copy->Owner());
+  rows_.push_back(copy->Owner());
 }
 
 void Dropdown::KeepListOnScreen() {
@@ -74,7 +84,7 @@ void Dropdown::KeepListOnScreen() {
 }
 
 void Dropdown::OnCreated() {
-  value = Clamped(value);
+  value_ = Clamped(value_);
   ShowValue();
 }
 
@@ -88,7 +98,7 @@ void Dropdown::OnPointerClick(const PointerEvent& event) {
 }
 
 void Dropdown::ShowValue() {
-  if (label) label->text = options.empty() ? "" : options[value];
+  if (label) label->text = options_.empty() ? "" : options_[value_];
 }
 
 }  // namespace engine::ui

@@ -20,11 +20,11 @@ class Dropdown : public Control {
 
   static void Describe(Type<Dropdown>& type);
 
-  int Value() const { return value; }
+  int Value() const { return value_; }
   /// Clamps to the options.
   void SetValue(int index);
 
-  const std::vector<std::string>& Options() const { return options; }
+  const std::vector<std::string>& Options() const { return options_; }
   /// Keeps the value, as far as the new options reach, and notifies nobody.
   void SetOptions(std::vector<std::string> new_options);
 
@@ -41,9 +41,9 @@ class Dropdown : public Control {
   void KeepListOnScreen();
   void ShowValue();
 
-  std::vector<std::string> options;
-  int value = 0;
-  std::vector<Ref<SceneObject>> rows;
+  std::vector<std::string> options_;
+  int value_ = 0;
+  std::vector<Ref<SceneObject>> rows_;
 };
 
 }  // namespace engine::ui

@@ -10,10 +10,10 @@ ENGINE_REGISTER(Font);
 void Font::Describe(Type<Font>& type) { type.Field("file", &Font::file); }
 
 const Typeface& Font::GetTypeface() const {
-  if (!typeface)
-    typeface =
+  if (!typeface_)
+    typeface_ =
         file.empty() ? &Typeface::Default() : &Typeface::Open((std::filesystem::path(Content::Root()) / file).string());
-  return *typeface;
+  return *typeface_;
 }
 
 }  // namespace engine::ui

@@ -18,7 +18,7 @@ class Font : public Asset {
   const Typeface& GetTypeface() const;
 
  private:
-  mutable const Typeface* typeface = nullptr;
+  mutable const Typeface* typeface_ = nullptr;
 };
 
 }  // namespace engine::ui

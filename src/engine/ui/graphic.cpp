@@ -14,16 +14,16 @@ Ref<Rect> Graphic::GetRect() const { return Rect::Of(*Owner()); }
 void Graphic::OnCreated() { Rect::Of(*Owner()); }
 
 Color Graphic::Tint() const {
-  if (fade_seconds <= 0) return tint_to;
-  return Lerp(tint_from, tint_to, (Time::Real() - fade_start) / fade_seconds);
+  if (fade_seconds_ <= 0) return tint_to_;
+  return Lerp(tint_from_, tint_to_, (Time::Real() - fade_start_) / fade_seconds_);
 }
 
 void Graphic::FadeTint(Color target, float seconds) {
-  if (target == tint_to && seconds > 0) return;
-  tint_from = Tint();
-  tint_to = target;
-  fade_start = Time::Real();
-  fade_seconds = seconds;
+  if (target == tint_to_ && seconds > 0) return;
+  tint_from_ = Tint();
+  tint_to_ = target;
+  fade_start_ = Time::Real();
+  fade_seconds_ = seconds;
 }
 
 }  // namespace engine::ui

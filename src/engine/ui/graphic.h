@@ -27,10 +27,10 @@ class Graphic : public Component {
  private:
   void OnCreated() override;
 
-  Color tint_from{1, 1, 1, 1};
-  Color tint_to{1, 1, 1, 1};
-  float fade_start = 0;  ///< Unscaled seconds.
-  float fade_seconds = 0;
+  Color tint_from_{1, 1, 1, 1};
+  Color tint_to_{1, 1, 1, 1};
+  float fade_start_ = 0;  ///< Unscaled seconds.
+  float fade_seconds_ = 0;
 };
 
 }  // namespace engine::ui

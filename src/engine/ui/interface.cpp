@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <ranges>
 
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
@@ -77,15 +76,15 @@ void DispatchMouse() {
 }  // namespace
 
 std::vector<Hit> Interface::Raycast(Vec2 screen_point) {
-  const std::vector<Element> elements = CollectElements();
   std::vector<Hit> hits;
-  for (const Element& element : elements | std::views::reverse) {
+  for (const Element& element : CollectElements()) {
     if (!element.graphic->takes_pointer || !element.group.blocks_pointer) continue;
     if (!element.clip.Contains(screen_point)) continue;
     const std::optional<Vec2> local = element.projection.ToLocal(screen_point);
     if (!local || !element.area.Contains(*local)) continue;
     hits.push_back({element.graphic->Owner(), element.in_world ? element.projection.Depth() : 0});
   }
+  std::ranges::reverse(hits);
   return hits;
 }
 

@@ -48,14 +48,14 @@ void LineLayout::Describe(Type<LineLayout>& type) {
 
 float LineLayout::PreferredLength(int axis) const {
   const std::vector<Ref<Rect>> items = Items();
-  float length = axis == main_axis ? Gaps(items.size(), spacing) : 0;
+  float length = axis == main_axis_ ? Gaps(items.size(), spacing) : 0;
   for (const Ref<Rect>& item : items) {
-    length = axis == main_axis ? length + item->WantedLength(axis) : std::max(length, item->WantedLength(axis));
+    length = axis == main_axis_ ? length + item->WantedLength(axis) : std::max(length, item->WantedLength(axis));
   }
   return length + padding.Total()[axis];
 }
 
-void LineLayout::Arrange(int axis) { axis == main_axis ? ArrangeAlong() : ArrangeAcross(axis); }
+void LineLayout::Arrange(int axis) { axis == main_axis_ ? ArrangeAlong() : ArrangeAcross(axis); }
 
 void LineLayout::ArrangeAlong() {
   std::vector<Ref<Rect>> items = Items();
@@ -63,14 +63,14 @@ void LineLayout::ArrangeAlong() {
 
   float growth = 0;
   for (const Ref<Rect>& item : items) growth += item->grow;
-  const float wanted = PreferredLength(main_axis) - padding.Total()[main_axis];
-  const float spare = growth > 0 ? Room(main_axis) - wanted : 0;
+  const float wanted = PreferredLength(main_axis_) - padding.Total()[main_axis_];
+  const float spare = growth > 0 ? Room(main_axis_) - wanted : 0;
 
   float offset = 0;
   for (const Ref<Rect>& item : items) {
     const float extra = growth > 0 ? spare * item->grow / growth : 0;
-    const float length = std::max(0.0F, item->WantedLength(main_axis) + extra);
-    Put(*item, main_axis, wanted + spare, offset, length);
+    const float length = std::max(0.0F, item->WantedLength(main_axis_) + extra);
+    Put(*item, main_axis_, wanted + spare, offset, length);
     offset += length + spacing;
   }
 }

@@ -46,13 +46,13 @@ class LineLayout : public Layout {
   void Arrange(int axis) override;
 
  protected:
-  explicit LineLayout(int main_axis) : main_axis(main_axis) {}
+  explicit LineLayout(int main_axis) : main_axis_(main_axis) {}
 
  private:
   void ArrangeAlong();
   void ArrangeAcross(int axis);
 
-  int main_axis;
+  int main_axis_;
 };
 
 /// Children from left to right.

@@ -51,14 +51,14 @@ struct Polygon {
 }  // namespace
 
 Painter::Painter(TriangleList& list, const Projection& projection, const Area& clip, Color tint)
-    : list(list), projection(projection), clip(clip), tint(tint), pixels_per_unit(projection.PixelsPerUnit()) {}
+    : list_(list), projection_(projection), clip_(clip), tint_(tint), pixels_per_unit_(projection.PixelsPerUnit()) {}
 
 void Painter::Quad(const Area& area, const Atlas::Region& region, const Area& part) {
   Draw(area, region, part, Vec2(0));
 }
 
 void Painter::SnappedQuad(const Area& area, const Atlas::Region& region) {
-  const Vec2 corner = projection.ToScreen(area.min).value_or(Vec2(0));
+  const Vec2 corner = projection_.ToScreen(area.min).value_or(Vec2(0));
   // The bias makes all glyphs of a line round the same way when their baseline lies on half a pixel.
   constexpr float kBias = 0.01F;
   Draw(area, region, {Vec2(0), Vec2(1)}, glm::round(corner + kBias) - corner);
@@ -75,20 +75,20 @@ void Painter::Draw(const Area& area, const Atlas::Region& region, const Area& pa
 
   bool unclipped = true;
   for (Corner& corner : std::span(polygon.corners).first(polygon.count)) {
-    const std::optional<Vec2> on_screen = projection.ToScreen(corner.position);
+    const std::optional<Vec2> on_screen = projection_.ToScreen(corner.position);
     if (!on_screen) return;
     corner.position = *on_screen + screen_shift;
-    unclipped = unclipped && clip.Contains(corner.position);
+    unclipped = unclipped && clip_.Contains(corner.position);
   }
-  if (!unclipped) polygon = polygon.Within(clip);
+  if (!unclipped) polygon = polygon.Within(clip_);
   if (polygon.count < 3) return;
 
-  const PackedColor packed = Premultiplied(color * tint);
+  const PackedColor packed = Premultiplied(color * tint_);
   std::array<FlatVertex, kMaxCorners> vertices;
   for (size_t i = 0; i < polygon.count; ++i) {
     vertices[i] = {Vec3(polygon.corners[i].position, 0), polygon.corners[i].uv, packed};
   }
-  list.Add(region.texture, std::span(vertices).first(polygon.count), std::span(kFan).first(3 * (polygon.count - 2)));
+  list_.Add(region.texture, std::span(vertices).first(polygon.count), std::span(kFan).first(3 * (polygon.count - 2)));
 }
 
 }  // namespace engine::ui

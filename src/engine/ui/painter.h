@@ -27,7 +27,7 @@ class Painter {
 
   Painter(TriangleList& list, const Projection& projection, const Area& clip, Color tint);
 
-  float PixelsPerUnit() const { return pixels_per_unit; }
+  float PixelsPerUnit() const { return pixels_per_unit_; }
 
   /// Draws the `part` of `region`, given as shares of its size, over `area`.
   void Quad(const Area& area, const Atlas::Region& region, const Area& part = {Vec2(0), Vec2(1)});
@@ -37,11 +37,11 @@ class Painter {
  private:
   void Draw(const Area& area, const Atlas::Region& region, const Area& part, Vec2 screen_shift);
 
-  TriangleList& list;
-  Projection projection;
-  Area clip;  ///< Pixels.
-  Color tint;
-  float pixels_per_unit;
+  TriangleList& list_;
+  Projection projection_;
+  Area clip_;  ///< Pixels.
+  Color tint_;
+  float pixels_per_unit_;
 };
 
 }  // namespace engine::ui

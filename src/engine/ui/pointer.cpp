@@ -49,38 +49,38 @@ bool Has(const std::vector<Ref<SceneObject>>& objects, const Ref<SceneObject>& o
 }  // namespace
 
 PointerEvent Pointer::EventOf(const Hold& hold) const {
-  PointerEvent held = event;
+  PointerEvent held = event_;
   held.button = hold.button;
   held.press_position = hold.start;
   return held;
 }
 
 void Pointer::MoveTo(Vec2 position, const Ref<SceneObject>& over) {
-  event.delta = holds.empty() ? Vec2(0) : position - event.position;
-  event.position = position;
-  on_interface = over || std::ranges::any_of(holds, &Hold::began_on_element);
+  event_.delta = holds_.empty() ? Vec2(0) : position - event_.position;
+  event_.position = position;
+  on_interface_ = over || std::ranges::any_of(holds_, &Hold::began_on_element);
   Hover(over);
-  if (event.delta == Vec2(0)) return;
-  for (Hold& hold : holds) Drag(hold);
+  if (event_.delta == Vec2(0)) return;
+  for (Hold& hold : holds_) Drag(hold);
 }
 
 void Pointer::Hover(const Ref<SceneObject>& over) {
-  event.over = over;
+  event_.over = over;
   std::vector<Ref<SceneObject>> chain;
   for (Ref<SceneObject> object = over; object; object = object->Parent()) chain.push_back(object);
-  const std::vector<Ref<SceneObject>> before = std::exchange(hovered, chain);
+  const std::vector<Ref<SceneObject>> before = std::exchange(hovered_, chain);
   for (const Ref<SceneObject>& object : before) {
-    if (!Has(chain, object)) Send(object, &HoverListener::OnPointerExit, event);
+    if (!Has(chain, object)) Send(object, &HoverListener::OnPointerExit, event_);
   }
   for (const Ref<SceneObject>& object : chain) {
-    if (!Has(before, object)) Send(object, &HoverListener::OnPointerEnter, event);
+    if (!Has(before, object)) Send(object, &HoverListener::OnPointerEnter, event_);
   }
 }
 
 void Pointer::Drag(Hold& hold) {
   if (!hold.dragged) return;
   if (!hold.dragging) {
-    const bool far_enough = glm::distance(event.position, hold.start) >= kDragThreshold * Screen::Size().y;
+    const bool far_enough = glm::distance(event_.position, hold.start) >= kDragThreshold * Screen::Size().y;
     if (!far_enough && !AnyListener(hold.dragged, &DragListener::DragsAtOnce)) return;
     hold.dragging = true;
     if (hold.pressed != hold.dragged) Send(std::exchange(hold.pressed, {}), &PressListener::OnPointerUp, EventOf(hold));
@@ -91,37 +91,37 @@ void Pointer::Drag(Hold& hold) {
 
 void Pointer::Press(PointerButton button) {
   Release(button);
-  holds.push_back({.button = button,
-                   .start = event.position,
-                   .began_on_element = static_cast<bool>(event.over),
-                   .pressed = Nearest(event.over, &PressListener::TakesPresses),
-                   .dragged = Nearest(event.over, &DragListener::TakesDrags)});
-  Send(holds.back().pressed, &PressListener::OnPointerDown, EventOf(holds.back()));
+  holds_.push_back({.button = button,
+                    .start = event_.position,
+                    .began_on_element = static_cast<bool>(event_.over),
+                    .pressed = Nearest(event_.over, &PressListener::TakesPresses),
+                    .dragged = Nearest(event_.over, &DragListener::TakesDrags)});
+  Send(holds_.back().pressed, &PressListener::OnPointerDown, EventOf(holds_.back()));
 }
 
 void Pointer::Release(PointerButton button) {
-  const auto found = std::ranges::find(holds, button, &Hold::button);
-  if (found == holds.end()) return;
+  const auto found = std::ranges::find(holds_, button, &Hold::button);
+  if (found == holds_.end()) return;
   const Hold hold = *found;
-  holds.erase(found);
+  holds_.erase(found);
 
-  const bool clicked = Nearest(event.over, &PressListener::TakesPresses) == hold.pressed;
+  const bool clicked = Nearest(event_.over, &PressListener::TakesPresses) == hold.pressed;
   Send(hold.pressed, &PressListener::OnPointerUp, EventOf(hold));
   if (clicked) Send(hold.pressed, &PressListener::OnPointerClick, EventOf(hold));
   if (hold.dragging) Send(hold.dragged, &DragListener::OnEndDrag, EventOf(hold));
 }
 
 void Pointer::Turn(float notches) {
-  PointerEvent turned = event;
+  PointerEvent turned = event_;
   turned.wheel = notches;
   const auto listens = [](const Ref<SceneObject>& object) { return !ListenersOn<WheelListener>(object).empty(); };
-  const auto nearest = std::ranges::find_if(hovered, listens);
-  if (nearest != hovered.end()) Send(*nearest, &WheelListener::OnWheel, turned);
+  const auto nearest = std::ranges::find_if(hovered_, listens);
+  if (nearest != hovered_.end()) Send(*nearest, &WheelListener::OnWheel, turned);
 }
 
 void Pointer::Withdraw() {
-  event.over = {};
-  while (!holds.empty()) Release(holds.back().button);
+  event_.over = {};
+  while (!holds_.empty()) Release(holds_.back().button);
   Hover({});
 }
 

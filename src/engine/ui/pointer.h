@@ -9,7 +9,7 @@ namespace engine::ui {
 /// The mouse or one finger, as the interface follows it from frame to frame. It sends the listeners their events.
 class Pointer {
  public:
-  explicit Pointer(int id) { event.pointer = id; }
+  explicit Pointer(int id) { event_.pointer = id; }
 
   /// Starts a frame: the pointer is now at `position`, over the element `over` or over none.
   void MoveTo(Vec2 position, const Ref<SceneObject>& over);
@@ -21,7 +21,7 @@ class Pointer {
   void Withdraw();
 
   /// Whether it is over an element, or has been pressed on one and not released before this frame.
-  bool IsOnInterface() const { return on_interface; }
+  bool IsOnInterface() const { return on_interface_; }
 
  private:
   /// One held button.
@@ -38,10 +38,10 @@ class Pointer {
   void Hover(const Ref<SceneObject>& over);
   void Drag(Hold& hold);
 
-  PointerEvent event;
-  std::vector<Ref<SceneObject>> hovered;  ///< The element under it, and that one's ancestors.
-  std::vector<Hold> holds;
-  bool on_interface = false;
+  PointerEvent event_;
+  std::vector<Ref<SceneObject>> hovered_;  ///< The element under it, and that one's ancestors.
+  std::vector<Hold> holds_;
+  bool on_interface_ = false;
 };
 
 }  // namespace engine::ui

@@ -12,17 +12,17 @@ Vec3 WithoutZ(const Vec4& column) { return {column.x, column.y, column.w}; }
 }  // namespace
 
 Projection::Projection(const Mat4& to_screen)
-    : plane(WithoutZ(to_screen[0]), WithoutZ(to_screen[1]), WithoutZ(to_screen[3])) {}
+    : plane_(WithoutZ(to_screen[0]), WithoutZ(to_screen[1]), WithoutZ(to_screen[3])) {}
 
 std::optional<Vec2> Projection::ToScreen(Vec2 local_point) const {
-  const Vec3 point = plane * Vec3(local_point, 1);
+  const Vec3 point = plane_ * Vec3(local_point, 1);
   if (!(point.z > kLeastDepth)) return std::nullopt;
   return Vec2(point) / point.z;
 }
 
 std::optional<Vec2> Projection::ToLocal(Vec2 screen_point) const {
-  if (!std::isnormal(glm::determinant(plane))) return std::nullopt;
-  const Vec3 point = glm::inverse(plane) * Vec3(screen_point, 1);
+  if (!std::isnormal(glm::determinant(plane_))) return std::nullopt;
+  const Vec3 point = glm::inverse(plane_) * Vec3(screen_point, 1);
   if (!(point.z > 0)) return std::nullopt;
   return Vec2(point) / point.z;
 }
@@ -41,8 +41,8 @@ Area Projection::ScreenBounds(const Area& local) const {
 
 float Projection::PixelsPerUnit() const {
   if (!(Depth() > kLeastDepth)) return 0;
-  const Vec2 pivot = Vec2(plane[2]) / Depth();
-  return glm::length(Vec2(plane[0]) - pivot * plane[0].z) / Depth();
+  const Vec2 pivot = Vec2(plane_[2]) / Depth();
+  return glm::length(Vec2(plane_[0]) - pivot * plane_[0].z) / Depth();
 }
 
 Mat4 LocalMatrix(const SceneObject& object) {

@@ -22,10 +22,10 @@ class Projection {
   /// Pixels to a unit, at the element's pivot.
   float PixelsPerUnit() const;
   /// The pivot's depth before the camera, on a world canvas.
-  float Depth() const { return plane[2].z; }
+  float Depth() const { return plane_[2].z; }
 
  private:
-  glm::mat3 plane;
+  glm::mat3 plane_;
 };
 
 /// From the object's space to its parent's.

@@ -53,12 +53,12 @@ void ReadContent(const Node& node, Sides& sides) {
 }
 
 void Rect::Describe(Type<Rect>& type) {
-  type.Field("anchor", &Rect::anchor);
-  type.Field("anchors", &Rect::anchors);
-  type.Field("pivot", &Rect::pivot);
-  type.Field("at", &Rect::at);
-  type.Field("size", &Rect::size);
-  type.Field("inset", &Rect::inset);
+  type.Field("anchor", &Rect::anchor_);
+  type.Field("anchors", &Rect::anchors_);
+  type.Field("pivot", &Rect::pivot_);
+  type.Field("at", &Rect::at_);
+  type.Field("size", &Rect::size_);
+  type.Field("inset", &Rect::inset_);
   type.Field("fit", &Rect::fit);
   type.Field("grow", &Rect::grow);
   type.Field("floating", &Rect::floating);
@@ -68,7 +68,7 @@ Ref<Rect> Rect::Of(SceneObject& object) {
   if (Ref<Rect> own = object.GetComponent<Rect>()) return own;
   const Vec2 offset = object.LocalPosition();
   Ref<Rect> added = object.AddComponent<Rect>();
-  added->anchor = Anchor::kStretch;
+  added->anchor_ = Anchor::kStretch;
   added->SetAnchoredPosition(offset);
   return added;
 }
@@ -84,25 +84,25 @@ Ref<Rect> Rect::ParentRect() const {
 }
 
 Vec4 Rect::AnchorShares() const {
-  if (anchors) return *anchors;
-  const Vec2 reach(ui::Stretches(anchor, 0) ? 0.5F : 0, ui::Stretches(anchor, 1) ? 0.5F : 0);
-  return {PointOf(anchor) - reach, PointOf(anchor) + reach};
+  if (anchors_) return *anchors_;
+  const Vec2 reach(ui::Stretches(anchor_, 0) ? 0.5F : 0, ui::Stretches(anchor_, 1) ? 0.5F : 0);
+  return {PointOf(anchor_) - reach, PointOf(anchor_) + reach};
 }
 
 bool Rect::Stretches(int axis) const {
-  return anchors ? (*anchors)[axis] != (*anchors)[axis + 2] : ui::Stretches(anchor, axis);
+  return anchors_ ? (*anchors_)[axis] != (*anchors_)[axis + 2] : ui::Stretches(anchor_, axis);
 }
 
 bool Rect::Fits(int axis) const { return fit == Fit::kBoth || fit == (axis == 0 ? Fit::kWidth : Fit::kHeight); }
 
-Vec2 Rect::Pivot() const { return pivot.value_or(anchors ? Vec2(0.5F) : PointOf(anchor)); }
+Vec2 Rect::Pivot() const { return pivot_.value_or(anchors_ ? Vec2(0.5F) : PointOf(anchor_)); }
 
 float Rect::Length(int axis) const {
-  if (assigned[axis]) return assigned[axis]->length;
+  if (assigned_[axis]) return assigned_[axis]->length;
   const Ref<Rect> parent = Stretches(axis) ? ParentRect() : Ref<Rect>();
-  if (!parent) return size[axis];
+  if (!parent) return size_[axis];
   const Vec4 shares = AnchorShares();
-  return parent->Length(axis) * (shares[axis + 2] - shares[axis]) - inset.Total()[axis];
+  return parent->Length(axis) * (shares[axis + 2] - shares[axis]) - inset_.Total()[axis];
 }
 
 Vec2 Rect::Size() const { return {Length(0), Length(1)}; }
@@ -115,15 +115,15 @@ Area Rect::LocalArea() const {
 Vec2 Rect::AnchorPointIn(const Area& parent) const {
   const Vec4 shares = AnchorShares();
   const Vec2 stretching(Stretches(0), Stretches(1));
-  const Vec2 low = glm::mix(parent.min, parent.max, Vec2(shares.x, shares.y)) + inset.Low() * stretching;
-  const Vec2 high = glm::mix(parent.min, parent.max, Vec2(shares.z, shares.w)) - inset.High() * stretching;
+  const Vec2 low = glm::mix(parent.min, parent.max, Vec2(shares.x, shares.y)) + inset_.Low() * stretching;
+  const Vec2 high = glm::mix(parent.min, parent.max, Vec2(shares.z, shares.w)) - inset_.High() * stretching;
   return glm::mix(low, high, Pivot());
 }
 
 Vec2 Rect::LocalPositionIn(const Area& parent) const {
-  Vec2 position = AnchorPointIn(parent) + at;
+  Vec2 position = AnchorPointIn(parent) + at_;
   for (const int axis : {0, 1}) {
-    if (const auto& span = assigned[axis])
+    if (const auto& span = assigned_[axis])
       position[axis] = parent.min[axis] + span->start + span->length * Pivot()[axis];
   }
   return position;
@@ -133,32 +133,32 @@ Vec2 Rect::LocalPositionIn(const Area& parent) const {
 /// position takes the object's.
 Vec2 Rect::OutsideMove() const {
   const Vec2 local = Owner()->LocalPosition();
-  if (placed) return local - *placed;
-  return anchor == Anchor::kCenter && !anchors && at == Vec2(0) ? local : Vec2(0);
+  if (placed_) return local - *placed_;
+  return anchor_ == Anchor::kCenter && !anchors_ && at_ == Vec2(0) ? local : Vec2(0);
 }
 
 Vec2 Rect::AnchoredPosition() const {
   const Ref<Rect> parent = ParentRect();
-  if (!parent) return at;
-  const bool laid_out = assigned[0] || assigned[1];
-  return laid_out ? Vec2(Owner()->LocalPosition()) - AnchorPointIn(parent->LocalArea()) : at + OutsideMove();
+  if (!parent) return at_;
+  const bool laid_out = assigned_[0] || assigned_[1];
+  return laid_out ? Vec2(Owner()->LocalPosition()) - AnchorPointIn(parent->LocalArea()) : at_ + OutsideMove();
 }
 
 void Rect::SetAnchoredPosition(Vec2 position) {
-  at = position;
-  placed = Owner()->LocalPosition();
+  at_ = position;
+  placed_ = Owner()->LocalPosition();
   Place();
 }
 
 void Rect::SetLength(int axis, float length) {
-  if (assigned[axis]) {
-    assigned[axis]->length = length;
+  if (assigned_[axis]) {
+    assigned_[axis]->length = length;
   } else if (Stretches(axis)) {
     const float excess = Length(axis) - length;
-    (axis == 0 ? inset.left : inset.bottom) += excess * Pivot()[axis];
-    (axis == 0 ? inset.right : inset.top) += excess * (1 - Pivot()[axis]);
+    (axis == 0 ? inset_.left : inset_.bottom) += excess * Pivot()[axis];
+    (axis == 0 ? inset_.right : inset_.top) += excess * (1 - Pivot()[axis]);
   }
-  size[axis] = length;
+  size_[axis] = length;
   Place();
 }
 
@@ -172,18 +172,18 @@ void Rect::SetWidth(float width) { SetLength(0, width); }
 void Rect::SetHeight(float height) { SetLength(1, height); }
 
 void Rect::SetPivot(Vec2 new_pivot) {
-  pivot = new_pivot;
+  pivot_ = new_pivot;
   Place();
 }
 
 void Rect::SetAnchor(Anchor new_anchor) {
-  anchor = new_anchor;
-  anchors.reset();
+  anchor_ = new_anchor;
+  anchors_.reset();
   Place();
 }
 
 void Rect::SetAnchors(Vec2 min, Vec2 max) {
-  anchors = Vec4(min, max);
+  anchors_ = Vec4(min, max);
   Place();
 }
 
@@ -203,12 +203,12 @@ Vec2 Rect::LocalToScreen(Vec2 local_point) const {
 }
 
 float Rect::WantedLength(int axis) const {
-  if (!Fits(axis)) return size[axis];
+  if (!Fits(axis)) return size_[axis];
   const Ref<Measurable> content = Owner()->GetComponent<Measurable>();
-  return content ? content->PreferredLength(axis) : size[axis];
+  return content ? content->PreferredLength(axis) : size_[axis];
 }
 
-void Rect::Assign(int axis, float start, float length) { assigned[axis] = Span{start, length}; }
+void Rect::Assign(int axis, float start, float length) { assigned_[axis] = Span{start, length}; }
 
 void Rect::RebuildLayout() {
   Arrange(0);
@@ -217,11 +217,11 @@ void Rect::RebuildLayout() {
 }
 
 void Rect::Arrange(int axis) {
-  if (Fits(axis) && !assigned[axis]) size[axis] = WantedLength(axis);
+  if (Fits(axis) && !assigned_[axis]) size_[axis] = WantedLength(axis);
   const Ref<Layout> layout = Owner()->GetComponent<Layout>();
   if (layout && layout->IsEnabled()) layout->Arrange(axis);
   ForEachChildRect(*Owner(), [&](Rect& child) {
-    if (!layout || child.floating) child.assigned[axis].reset();
+    if (!layout || child.floating) child.assigned_[axis].reset();
     child.Arrange(axis);
   });
 }
@@ -232,10 +232,10 @@ void Rect::Place() {
 }
 
 void Rect::PlaceIn(const Area& parent) {
-  at += OutsideMove();
-  placed = LocalPositionIn(parent);
+  at_ += OutsideMove();
+  placed_ = LocalPositionIn(parent);
   const Vec3 local = Owner()->LocalPosition();
-  if (Vec2(local) != *placed) Owner()->SetLocalPosition(Vec3(*placed, local.z));
+  if (Vec2(local) != *placed_) Owner()->SetLocalPosition(Vec3(*placed_, local.z));
 }
 
 void Rect::PlaceChildren() {

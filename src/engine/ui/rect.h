@@ -119,15 +119,15 @@ class Rect : public Component {
   void PlaceChildren();
   void Arrange(int axis);
 
-  Anchor anchor = Anchor::kCenter;
-  std::optional<Vec4> anchors;  ///< Min x, min y, max x, max y; replaces `anchor`.
-  std::optional<Vec2> pivot;
-  Vec2 at{0, 0};
-  Vec2 size{100, 100};  ///< Along the axes that do not stretch.
-  Sides inset;          ///< Along those that do.
+  Anchor anchor_ = Anchor::kCenter;
+  std::optional<Vec4> anchors_;  ///< Min x, min y, max x, max y; replaces `anchor`.
+  std::optional<Vec2> pivot_;
+  Vec2 at_{0, 0};
+  Vec2 size_{100, 100};  ///< Along the axes that do not stretch.
+  Sides inset_;          ///< Along those that do.
 
-  std::optional<Span> assigned[2];
-  std::optional<Vec2> placed;  ///< The local position as last written.
+  std::optional<Span> assigned_[2];
+  std::optional<Vec2> placed_;  ///< The local position as last written.
 };
 
 }  // namespace engine::ui

@@ -33,7 +33,7 @@ float ScrollView::Progress() const { return InverseLerp(0, Range(), Offset()); }
 
 void ScrollView::SetProgress(float progress) {
   content->RebuildLayout();
-  velocity = 0;
+  velocity_ = 0;
   ScrollTo(progress * Range());
 }
 
@@ -44,36 +44,36 @@ void ScrollView::ScrollTo(float offset) {
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent&) {
-  dragging = true;
-  velocity = 0;
+  dragging_ = true;
+  velocity_ = 0;
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
   const Ref<Rect> viewport = Viewport();
   const Vec2 moved = viewport->ScreenToLocal(event.position) - viewport->ScreenToLocal(event.position - event.delta);
-  dragged += moved[Axis()] * Direction();
+  dragged_ += moved[Axis()] * Direction();
 }
 
-void ScrollView::OnEndDrag(const PointerEvent&) { dragging = false; }
+void ScrollView::OnEndDrag(const PointerEvent&) { dragging_ = false; }
 
 void ScrollView::OnWheel(const PointerEvent& event) {
-  velocity = 0;
+  velocity_ = 0;
   ScrollTo(Offset() - event.wheel * kWheelStep);
 }
 
 void ScrollView::OnDisabled() {
-  dragging = false;
-  velocity = 0;
+  dragging_ = false;
+  velocity_ = 0;
 }
 
 void ScrollView::OnLateFrame() {
   const float seconds = Time::UnscaledDelta();
-  float step = std::exchange(dragged, 0.0F);
-  if (dragging) {
-    if (seconds > 0) velocity = Lerp(velocity, step / seconds, kVelocityFollow * seconds);
+  float step = std::exchange(dragged_, 0.0F);
+  if (dragging_) {
+    if (seconds > 0) velocity_ = Lerp(velocity_, step / seconds, kVelocityFollow * seconds);
   } else {
-    velocity = std::abs(velocity) < kRestSpeed ? 0 : Lerp(velocity, 0, kFriction * seconds);
-    step += velocity * seconds;
+    velocity_ = std::abs(velocity_) < kRestSpeed ? 0 : Lerp(velocity_, 0, kFriction * seconds);
+    step += velocity_ * seconds;
   }
   ScrollTo(Offset() + step);
   if (thumb) ShowThumb();

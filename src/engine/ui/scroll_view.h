@@ -38,9 +38,9 @@ class ScrollView : public Component, public DragListener, public WheelListener {
   void ScrollTo(float offset);
   void ShowThumb();
 
-  bool dragging = false;
-  float dragged = 0;   ///< Canvas units during this frame.
-  float velocity = 0;  ///< Canvas units a second.
+  bool dragging_ = false;
+  float dragged_ = 0;   ///< Canvas units during this frame.
+  float velocity_ = 0;  ///< Canvas units a second.
 };
 
 }  // namespace engine::ui

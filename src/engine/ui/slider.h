@@ -16,12 +16,12 @@ class Slider : public Control, public DragListener {
 
   static void Describe(Type<Slider>& type);
 
-  float Value() const { return value; }
+  float Value() const { return value_; }
   /// Clamps to the range.
   void SetValue(float new_value);
 
-  float Min() const { return min; }
-  float Max() const { return max; }
+  float Min() const { return min_; }
+  float Max() const { return max_; }
   void SetRange(float new_min, float new_max);
 
  private:
@@ -33,10 +33,10 @@ class Slider : public Control, public DragListener {
   float Allowed(float wanted) const;
   void ShowValue();
 
-  float value = 0;
-  float min = 0;
-  float max = 1;
-  bool whole_numbers = false;
+  float value_ = 0;
+  float min_ = 0;
+  float max_ = 1;
+  bool whole_numbers_ = false;
 };
 
 }  // namespace engine::ui

@@ -102,12 +102,12 @@ void Sprite::Paint(Painter& painter, const Area& area) const {
 const Sprite::Picture& Sprite::GetPicture() const {
   // Sprites written inline are many assets with one look; they share a picture.
   static std::unordered_map<std::string, Picture> pictures;
-  if (!picture) {
+  if (!picture_) {
     const auto [entry, is_new] = pictures.try_emplace(Recipe());
-    picture = &entry->second;
+    picture_ = &entry->second;
     if (is_new) entry->second = MakePicture();
   }
-  return *picture;
+  return *picture_;
 }
 
 std::string Sprite::Recipe() const {

@@ -42,7 +42,7 @@ class Sprite : public Asset, public Shape {
   Picture PaintShape() const;
   std::vector<Shape> AllLayers() const;
 
-  mutable const Picture* picture = nullptr;
+  mutable const Picture* picture_ = nullptr;
 };
 
 }  // namespace engine::ui

@@ -72,11 +72,11 @@ const TextLayout& Text::LayOut(CachedLayout& cache, Vec2 box, float min_scale) c
 const TextLayout& Text::Lines() const {
   const Ref<Rect> rect = GetRect();
   const bool shrinks = min_size > 0 && min_size < size && !rect->Fits(1);
-  return LayOut(boxed, rect->Size(), shrinks ? min_size / size : 1);
+  return LayOut(boxed_, rect->Size(), shrinks ? min_size / size : 1);
 }
 
 float Text::PreferredLength(int axis) const {
-  return axis == 0 ? LayOut(unwrapped, Vec2(kInfinity), 1).size.x : Lines().size.y;
+  return axis == 0 ? LayOut(unwrapped_, Vec2(kInfinity), 1).size.x : Lines().size.y;
 }
 
 Area Text::TextArea() const {
@@ -100,7 +100,7 @@ void Text::PaintLayer(Painter& painter, Vec2 offset, float growth, std::optional
     for (const PlacedGlyph& glyph : line.glyphs) {
       const bool colored = glyph.typeface->IsColored();
       if (backing && colored) continue;
-      painter.color = backing.value_or(colored ? Color(1, 1, 1, 1) : glyph.color.value_or(color.WithAlpha(1)));
+      painter.color = backing.value_or(colored ? kWhite : glyph.color.value_or(color.WithAlpha(1)));
       painter.color.a *= color.a * (backing && glyph.color ? glyph.color->a : 1);
       PaintGlyph(painter, glyph, start + offset + Vec2(glyph.x, 0), growth);
     }

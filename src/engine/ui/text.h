@@ -66,8 +66,8 @@ class Text : public Graphic, public Measurable {
   /// With `backing`, all glyphs are drawn in that colour, as a shadow or an outline.
   void PaintLayer(Painter& painter, Vec2 offset, float growth, std::optional<Color> backing) const;
 
-  mutable CachedLayout boxed;
-  mutable CachedLayout unwrapped;
+  mutable CachedLayout boxed_;
+  mutable CachedLayout unwrapped_;
 };
 
 }  // namespace engine::ui

@@ -21,10 +21,10 @@ class TextInput : public Control {
 
   static void Describe(Type<TextInput>& type);
 
-  const std::string& Value() const { return value; }
+  const std::string& Value() const { return value_; }
   void SetValue(std::string new_value);
 
-  bool IsEditing() const { return editing; }
+  bool IsEditing() const { return editing_; }
   void BeginEdit();
   void EndEdit();
 
@@ -39,9 +39,9 @@ class TextInput : public Control {
   void StopEditing();
   void ShowValue();
 
-  std::string value;
-  bool editing = false;
-  size_t cursor = 0;  ///< Characters before the caret.
+  std::string value_;
+  bool editing_ = false;
+  size_t cursor_ = 0;  ///< Characters before the caret.
 };
 
 }  // namespace engine::ui

@@ -12,7 +12,7 @@ class Toggle : public Control {
 
   static void Describe(Type<Toggle>& type);
 
-  bool IsOn() const { return on; }
+  bool IsOn() const { return on_; }
   void SetOn(bool is_on);
 
  private:
@@ -21,7 +21,7 @@ class Toggle : public Control {
 
   void ShowValue();
 
-  bool on = false;
+  bool on_ = false;
 };
 
 }  // namespace engine::ui

@@ -12,32 +12,32 @@ void TouchArea::Describe(Type<TouchArea>& type) {
 }
 
 void TouchArea::SetValue(Vec2 new_value) {
-  if (new_value == value) return;
-  value = new_value;
-  if (!horizontal_axis.empty()) Input::SetVirtualAxis(Name(horizontal_axis), value.x * axis_scale);
-  if (!vertical_axis.empty()) Input::SetVirtualAxis(Name(vertical_axis), value.y * axis_scale);
+  if (new_value == value_) return;
+  value_ = new_value;
+  if (!horizontal_axis.empty()) Input::SetVirtualAxis(Name(horizontal_axis), value_.x * axis_scale);
+  if (!vertical_axis.empty()) Input::SetVirtualAxis(Name(vertical_axis), value_.y * axis_scale);
 }
 
 void TouchArea::OnDisabled() {
-  if (holder) LetGo();
+  if (holder_) LetGo();
 }
 
 void TouchArea::OnPointerDown(const PointerEvent& event) {
-  if (holder || event.button != PointerButton::kLeft) return;
-  holder = event.pointer;
+  if (holder_ || event.button != PointerButton::kLeft) return;
+  holder_ = event.pointer;
   OnGrab(event);
 }
 
 void TouchArea::OnPointerUp(const PointerEvent& event) {
-  if (holder == event.pointer && event.button == PointerButton::kLeft) LetGo();
+  if (holder_ == event.pointer && event.button == PointerButton::kLeft) LetGo();
 }
 
 void TouchArea::OnDrag(const PointerEvent& event) {
-  if (holder == event.pointer) OnMove(event);
+  if (holder_ == event.pointer) OnMove(event);
 }
 
 void TouchArea::LetGo() {
-  holder.reset();
+  holder_.reset();
   SetValue(Vec2(0));
   OnLetGo();
 }

@@ -18,7 +18,7 @@ class TouchArea : public Component, public PressListener, public DragListener {
   static void Describe(Type<TouchArea>& type);
 
   /// x to the right and y up; zero while untouched.
-  Vec2 Value() const { return value; }
+  Vec2 Value() const { return value_; }
 
  protected:
   void SetValue(Vec2 new_value);
@@ -36,8 +36,8 @@ class TouchArea : public Component, public PressListener, public DragListener {
 
   void LetGo();
 
-  std::optional<int> holder;  ///< The pointer that owns it.
-  Vec2 value;
+  std::optional<int> holder_;  ///< The pointer that owns it.
+  Vec2 value_;
 };
 
 }  // namespace engine::ui

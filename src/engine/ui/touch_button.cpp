@@ -16,23 +16,23 @@ void TouchButton::Describe(Type<TouchButton>& type) {
 
 void TouchButton::OnDisabled() {
   Control::OnDisabled();
-  if (holder) SetHolder(std::nullopt);
+  if (holder_) SetHolder(std::nullopt);
 }
 
 void TouchButton::OnPointerDown(const PointerEvent& event) {
-  if (holder || !Accepts(event)) return;
+  if (holder_ || !Accepts(event)) return;
   Control::OnPointerDown(event);
   SetHolder(event.pointer);
 }
 
 void TouchButton::OnPointerUp(const PointerEvent& event) {
-  if (holder != event.pointer || event.button != PointerButton::kLeft) return;
+  if (holder_ != event.pointer || event.button != PointerButton::kLeft) return;
   Control::OnPointerUp(event);
   SetHolder(std::nullopt);
 }
 
 void TouchButton::SetHolder(std::optional<int> pointer) {
-  holder = pointer;
+  holder_ = pointer;
   if (!button.empty()) Input::SetVirtualButton(Name(button), IsHeld());
   (IsHeld() ? onPress : onRelease).Invoke();
 }

@@ -16,7 +16,7 @@ class TouchButton : public Control, public DragListener {
 
   static void Describe(Type<TouchButton>& type);
 
-  bool IsHeld() const { return holder.has_value(); }
+  bool IsHeld() const { return holder_.has_value(); }
 
  private:
   void OnDisabled() override;
@@ -25,7 +25,7 @@ class TouchButton : public Control, public DragListener {
 
   void SetHolder(std::optional<int> pointer);
 
-  std::optional<int> holder;  ///< The pointer that holds it.
+  std::optional<int> holder_;  ///< The pointer that holds it.
 };
 
 }  // namespace engine::ui

@@ -20,8 +20,8 @@ Vec2 TouchJoystick::FromCenter(const PointerEvent& event) const {
 }
 
 void TouchJoystick::OnGrab(const PointerEvent& event) {
-  rest_position = base->AnchoredPosition();
-  if (follows_press) base->SetAnchoredPosition(rest_position + FromCenter(event));
+  rest_position_ = base->AnchoredPosition();
+  if (follows_press) base->SetAnchoredPosition(rest_position_ + FromCenter(event));
   OnMove(event);
 }
 
@@ -34,7 +34,7 @@ void TouchJoystick::OnMove(const PointerEvent& event) {
 
 void TouchJoystick::OnLetGo() {
   knob->SetAnchoredPosition(Vec2(0));
-  base->SetAnchoredPosition(rest_position);
+  base->SetAnchoredPosition(rest_position_);
 }
 
 }  // namespace engine::ui

@@ -23,7 +23,7 @@ class TouchJoystick : public TouchArea {
 
   Vec2 FromCenter(const PointerEvent& event) const;
 
-  Vec2 rest_position;
+  Vec2 rest_position_;
 };
 
 }  // namespace engine::ui

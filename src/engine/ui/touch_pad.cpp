@@ -7,8 +7,8 @@ namespace engine::ui {
 ENGINE_REGISTER(TouchPad);
 
 Vec2 TouchPad::Smoothed(float smoothness, float sensitivity) {
-  smoothed = Lerp(smoothed, Value() * sensitivity * Time::Delta(), smoothness * Time::Delta());
-  return smoothed;
+  smoothed_ = Lerp(smoothed_, Value() * sensitivity * Time::Delta(), smoothness * Time::Delta());
+  return smoothed_;
 }
 
 }  // namespace engine::ui

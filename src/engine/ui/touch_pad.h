@@ -15,7 +15,7 @@ class TouchPad : public TouchArea {
   void OnMove(const PointerEvent& event) override { SetValue(event.delta); }
   void OnLateFrame() override { SetValue(Vec2(0)); }
 
-  Vec2 smoothed;
+  Vec2 smoothed_;
 };
 
 }  // namespace engine::ui

@@ -17,16 +17,16 @@ constexpr int kShelfStep = 8;
 /// One texture, filled shelf by shelf.
 class Page {
  public:
-  const Ref<Texture>& GetTexture() const { return texture; }
+  const Ref<Texture>& GetTexture() const { return texture_; }
 
   /// The upper left corner of free room for a picture.
   std::optional<glm::ivec2> Reserve(int width, int height) {
     const int shelf_height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    auto shelf = shelves.find(shelf_height);
-    if (shelf == shelves.end() || shelf->second.x + width > kPageSize) {
-      if (used_height + shelf_height > kPageSize) return std::nullopt;
-      shelf = shelves.insert_or_assign(shelf_height, glm::ivec2(0, used_height)).first;
-      used_height += shelf_height;
+    auto shelf = shelves_.find(shelf_height);
+    if (shelf == shelves_.end() || shelf->second.x + width > kPageSize) {
+      if (used_height_ + shelf_height > kPageSize) return std::nullopt;
+      shelf = shelves_.insert_or_assign(shelf_height, glm::ivec2(0, used_height_)).first;
+      used_height_ += shelf_height;
     }
     const glm::ivec2 corner = shelf->second;
     shelf->second.x += width;
@@ -34,16 +34,16 @@ class Page {
   }
 
   void Clear() {
-    shelves.clear();
-    used_height = 0;
+    shelves_.clear();
+    used_height_ = 0;
   }
 
-  bool IsEmpty() const { return used_height == 0; }
+  bool IsEmpty() const { return used_height_ == 0; }
 
  private:
-  Ref<Texture> texture = Texture::Blank(kPageSize, kPageSize);
-  std::unordered_map<int, glm::ivec2> shelves;  ///< The free corner of the newest shelf of each height.
-  int used_height = 0;
+  Ref<Texture> texture_ = Texture::Blank(kPageSize, kPageSize);
+  std::unordered_map<int, glm::ivec2> shelves_;  ///< The free corner of the newest shelf of each height.
+  int used_height_ = 0;
 };
 
 struct KeyHash {

@@ -16,8 +16,8 @@ float Overlap(int index, float from, float to) {
 }  // namespace
 
 Bitmap::Bitmap(const Raster& raster) : Bitmap(raster.Width(), raster.Height()) {
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) Set(x, y, Paint(Unpack(raster.At(x, y))));
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) Set(x, y, Paint(Unpack(raster.At(x, y))));
   }
 }
 
@@ -44,11 +44,11 @@ Vec4 Bitmap::MeanOf(Vec2 from, Vec2 to) const {
 }
 
 Bitmap Bitmap::Padded() const {
-  Bitmap padded(width + 2, height + 2);
+  Bitmap padded(width_ + 2, height_ + 2);
   if (IsEmpty()) return padded;
-  for (int y = -1; y <= height; ++y) {
-    for (int x = -1; x <= width; ++x) {
-      padded.At(x + 1, y + 1) = At(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1));
+  for (int y = -1; y <= height_; ++y) {
+    for (int x = -1; x <= width_; ++x) {
+      padded.At(x + 1, y + 1) = At(std::clamp(x, 0, width_ - 1), std::clamp(y, 0, height_ - 1));
     }
   }
   return padded;

@@ -20,21 +20,22 @@ class Bitmap {
   using Pixel = glm::u8vec4;
 
   Bitmap() = default;
-  Bitmap(int width, int height, Pixel fill = Pixel(0)) : width(width), height(height), pixels(width * height, fill) {}
+  Bitmap(int width, int height, Pixel fill = Pixel(0))
+      : width_(width), height_(height), pixels_(width * height, fill) {}
   explicit Bitmap(const Raster& raster);
 
   /// A colour multiplied by its alpha, with channels from 0 to 1.
   static Vec4 Paint(const Color& color) { return Vec4(color.r, color.g, color.b, 1) * color.a; }
 
-  int Width() const { return width; }
-  int Height() const { return height; }
-  Vec2 Size() const { return Vec2(width, height); }
-  bool IsEmpty() const { return pixels.empty(); }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  Vec2 Size() const { return Vec2(width_, height_); }
+  bool IsEmpty() const { return pixels_.empty(); }
 
-  Pixel& At(int x, int y) { return pixels[y * width + x]; }
-  Pixel At(int x, int y) const { return pixels[y * width + x]; }
+  Pixel& At(int x, int y) { return pixels_[y * width_ + x]; }
+  Pixel At(int x, int y) const { return pixels_[y * width_ + x]; }
   void Set(int x, int y, Vec4 paint) { At(x, y) = Pixel(glm::clamp(paint, 0.0F, 1.0F) * 255.0F + 0.5F); }
-  std::span<const Pixel> Pixels() const { return pixels; }
+  std::span<const Pixel> Pixels() const { return pixels_; }
 
   /// Each new pixel is the mean of the area that it covers.
   Bitmap Resized(int new_width, int new_height) const;
@@ -45,9 +46,9 @@ class Bitmap {
  private:
   Vec4 MeanOf(Vec2 from, Vec2 to) const;
 
-  int width = 0;
-  int height = 0;
-  std::vector<Pixel> pixels;
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Pixel> pixels_;
 };
 
 }  // namespace engine::ui

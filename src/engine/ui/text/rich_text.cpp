@@ -36,16 +36,16 @@ std::optional<float> ParseSize(std::string_view value) {
 template <typename Value>
 class TagStack {
  public:
-  std::optional<Value> Top() const { return open.empty() ? std::nullopt : open.back(); }
+  std::optional<Value> Top() const { return open_.empty() ? std::nullopt : open_.back(); }
 
-  void Open(std::optional<Value> value) { open.push_back(value ? value : Top()); }
+  void Open(std::optional<Value> value) { open_.push_back(value ? value : Top()); }
 
   void Close() {
-    if (!open.empty()) open.pop_back();
+    if (!open_.empty()) open_.pop_back();
   }
 
  private:
-  std::vector<std::optional<Value>> open;
+  std::vector<std::optional<Value>> open_;
 };
 
 /// The tags that are open at one place in a text.
@@ -60,7 +60,7 @@ class OpenTags {
     return true;
   }
 
-  StyledCharacter Style(char32_t code) const { return {code, colors.Top(), sizes.Top(), bolds.Top().has_value()}; }
+  StyledCharacter Style(char32_t code) const { return {code, colors_.Top(), sizes_.Top(), bolds_.Top().has_value()}; }
 
  private:
   static std::string_view ValueOf(std::string_view tag) {
@@ -71,26 +71,26 @@ class OpenTags {
 
   bool Obey(std::string_view tag) {
     if (tag.starts_with("color=")) {
-      colors.Open(ParseColor(ValueOf(tag)));
+      colors_.Open(ParseColor(ValueOf(tag)));
     } else if (tag.starts_with("size=")) {
-      sizes.Open(ParseSize(ValueOf(tag)));
+      sizes_.Open(ParseSize(ValueOf(tag)));
     } else if (tag == "b") {
-      bolds.Open(true);
+      bolds_.Open(true);
     } else if (tag == "/color") {
-      colors.Close();
+      colors_.Close();
     } else if (tag == "/size") {
-      sizes.Close();
+      sizes_.Close();
     } else if (tag == "/b") {
-      bolds.Close();
+      bolds_.Close();
     } else {
       return false;
     }
     return true;
   }
 
-  TagStack<Color> colors;
-  TagStack<float> sizes;
-  TagStack<bool> bolds;
+  TagStack<Color> colors_;
+  TagStack<float> sizes_;
+  TagStack<bool> bolds_;
 };
 
 }  // namespace

@@ -77,11 +77,11 @@ Typeface::Typeface(const std::string& file) {
   if (FT_New_Face(Library().get(), file.c_str(), 0, &opened) != 0) {
     throw Error(fmt::format("cannot open the font {}", file));
   }
-  face.reset(opened, [library = Library()](FT_Face closing) { FT_Done_Face(closing); });
+  face_.reset(opened, [library = Library()](FT_Face closing) { FT_Done_Face(closing); });
   if (IsColored()) FT_Select_Size(opened, 0);
 }
 
-bool Typeface::IsColored() const { return FT_HAS_COLOR(face.get()); }
+bool Typeface::IsColored() const { return FT_HAS_COLOR(face_.get()); }
 
 Typeface::Glyph Typeface::FindWithFallback(char32_t code) const {
   if (const Glyph own = Find(code); own.index != 0) return own;
@@ -92,13 +92,13 @@ Typeface::Glyph Typeface::FindWithFallback(char32_t code) const {
 }
 
 Typeface::Glyph Typeface::Find(char32_t code) const {
-  const auto [entry, is_new] = glyphs.try_emplace(code);
+  const auto [entry, is_new] = glyphs_.try_emplace(code);
   Glyph& glyph = entry->second;
   if (!is_new) return glyph;
 
-  glyph = {this, FT_Get_Char_Index(face.get(), code), kEmojiWidth};
-  if (!IsColored() && FT_Load_Glyph(face.get(), glyph.index, FT_LOAD_NO_SCALE) == 0) {
-    glyph.advance = static_cast<float>(face->glyph->advance.x) / face->units_per_EM;
+  glyph = {this, FT_Get_Char_Index(face_.get(), code), kEmojiWidth};
+  if (!IsColored() && FT_Load_Glyph(face_.get(), glyph.index, FT_LOAD_NO_SCALE) == 0) {
+    glyph.advance = static_cast<float>(face_->glyph->advance.x) / face_->units_per_EM;
   }
   return glyph;
 }
@@ -106,14 +106,14 @@ Typeface::Glyph Typeface::Find(char32_t code) const {
 Typeface::Picture Typeface::Draw(unsigned index, int size, bool bold, float outline) const {
   if (IsColored()) return DrawColored(index, size);
 
-  FT_Set_Pixel_Sizes(face.get(), 0, size);
-  if (FT_Load_Glyph(face.get(), index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return {};
+  FT_Set_Pixel_Sizes(face_.get(), 0, size);
+  if (FT_Load_Glyph(face_.get(), index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return {};
   if (bold) {
     const FT_Pos growth = std::lround(static_cast<float>(size) * kBoldGrowth * kUnitsPerPixel);
-    FT_Outline_EmboldenXY(&face->glyph->outline, growth, growth / 2);
+    FT_Outline_EmboldenXY(&face_->glyph->outline, growth, growth / 2);
   }
   FT_Glyph glyph = nullptr;
-  if (FT_Get_Glyph(face->glyph, &glyph) != 0) return {};
+  if (FT_Get_Glyph(face_->glyph, &glyph) != 0) return {};
   if (outline > 0) Widen(glyph, outline);
 
   Picture picture;
@@ -127,8 +127,8 @@ Typeface::Picture Typeface::Draw(unsigned index, int size, bool bold, float outl
 }
 
 Typeface::Picture Typeface::DrawColored(unsigned index, int size) const {
-  if (FT_Load_Glyph(face.get(), index, FT_LOAD_COLOR) != 0 || face->glyph->bitmap.width == 0) return {};
-  const Bitmap stored = ToBitmap(face->glyph->bitmap);
+  if (FT_Load_Glyph(face_.get(), index, FT_LOAD_COLOR) != 0 || face_->glyph->bitmap.width == 0) return {};
+  const Bitmap stored = ToBitmap(face_->glyph->bitmap);
   const int width = static_cast<int>(std::lround(static_cast<float>(size) * kEmojiWidth));
   const int height = std::max(1, width * stored.Height() / stored.Width());
   return {stored.Resized(width, height), {0, -std::round(static_cast<float>(size) * kEmojiDescent)}};

@@ -46,8 +46,8 @@ class Typeface {
   Glyph Find(char32_t code) const;
   Picture DrawColored(unsigned index, int size) const;
 
-  std::shared_ptr<FT_FaceRec_> face;
-  mutable std::unordered_map<char32_t, Glyph> glyphs;
+  std::shared_ptr<FT_FaceRec_> face_;
+  mutable std::unordered_map<char32_t, Glyph> glyphs_;
 };
 
 }  // namespace engine::ui

@@ -1,0 +1,112 @@
+#include "engine/platform/screen.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/text_audit.h"
+#include "screen_support.h"
+
+namespace engine::ui::test {
+namespace {
+
+constexpr char kEveryWidget[] = R"(
+extends: ui/canvas
+children:
+  - {components: {Image: {color: leaf}}}
+  - {components: {Image: {sprite: skin/vignette, color: [black, 0.6]}}}
+  - extends: ui/panel
+    components: {Rect: {anchor: top_left, at: [12, -12], size: [200, 0], fit: height}, Column: {padding: 10, spacing: 6, align: stretch_top}}
+    children:
+      - {extends: ui/label, with: {text: 💰 1000　🌽 20, align: left}}
+      - {extends: ui/bar, with: {text: 生命 80/100, amount: 0.8}}
+      - {extends: ui/bar, with: {text: 水分, amount: 0.35, color: water}}
+  - name: Clock
+    components:
+      Rect: {anchor: top_right, at: [-20, -20], size: 80}
+      Image: {sprite: skin/ring, color: gold, fill: clockwise, fill_amount: 0.7}
+  - {extends: ui/icon_button, with: {icon: {glyph: 🎒}, caption: 背包}, components: {Rect: {anchor: right, at: [-26, 120]}}}
+  - {extends: ui/joystick}
+  - {extends: ui/touch_button, with: {icon: {glyph: 🔥}}, components: {Rect: {anchor: bottom_right, at: [-40, 60]}}}
+  - extends: ui/window
+    with: {title: 避难所仓库, size: [800, 560]}
+    components: {Rect: {at: [50, 0]}}
+    children:
+      - name: Body
+        components: {Row: {spacing: 20, align: stretch_left}}
+        children:
+          - components: {Rect: {size: 360}, Column: {spacing: 12}}
+            children:
+              - {extends: ui/title, with: {text: 系统设置, align: left}}
+              - extends: ui/label
+                with: {align: left, text: "夜里会很冷，<color=red>生命</color>会下降。点起🔥<b>篝火</b>，收集<size=30><color=#5DC4FF>淡水</color></size>（Fresh water），活到第二天。"}
+                components: {Rect: {fit: height}}
+              - {extends: ui/toggle, with: {text: 我已阅读隐私协议}, components: {Toggle: {is_on: true}}}
+              - {extends: ui/slider, components: {Slider: {value: 0.6}}}
+              - {extends: ui/input, with: {placeholder: 请输入名字}}
+              - {name: Choice, extends: ui/dropdown, with: {options: [1280X720, 1216X684, 1152X648]}}
+          - components: {Rect: {size: 0, grow: 1}, Column: {spacing: 12, align: stretch_top}}
+            children:
+              - components: {Rect: {fit: height}, Grid: {cell: 68, spacing: 8}}
+                children:
+                  - extends: ui/slot
+                    children:
+                      - {components: {Rect: {size: 52}, Image: {sprite: {model: nature/pine}}}}
+                      - {components: {Image: {sprite: skin/highlight}}}
+                  - {extends: ui/slot, children: [{components: {Rect: {size: 46}, Image: {sprite: {glyph: 🍖}}}}]}
+                  - {extends: ui/slot, copies: 8}
+              - extends: ui/scroll_list
+                components: {Rect: {grow: 1}}
+                children:
+                  - name: Viewport/Content
+                    children:
+                      - copies: 9
+                        components: {Rect: {size: 48}, Image: {sprite: skin/row}}
+                        children: [{extends: ui/label, with: {text: 获得木材}}]
+              - components: {Rect: {size: 56}, Row: {spacing: 8}}
+                children:
+                  - {extends: ui/button_primary, with: {text: 确认}, components: {Rect: {grow: 1}}}
+                  - {extends: ui/button, with: {text: 取消}, components: {Rect: {grow: 1}}}
+                  - {extends: ui/button_danger, with: {text: 丢弃}, components: {Rect: {grow: 1}}}
+                  - {extends: ui/button, with: {text: 制作}, components: {Rect: {grow: 1}, Button: {interactable: false}}}
+)";
+
+TEST(Skin, EveryWidgetReadsWellAndDrawsInAFewCalls) {
+  Screen::Reset(2400, 1080);
+  Window::OpenOffscreen();
+  Renderer::Start();
+  support::Build(kEveryWidget);
+  support::Step();
+  Click(CenterOf("Choice"));
+  for (const auto& [width, height] : {std::pair(2400, 1080), std::pair(1280, 720)}) {
+    Screen::Resize(width, height);
+    support::Step();
+    Renderer::SaveScreenshot(support::ProjectFolder() / fmt::format("build/screens/Skin-{}.png", width));
+    EXPECT_THAT(FindTextProblems(), testing::IsEmpty());
+    EXPECT_LT(Renderer::Statistics().draw_calls, 5);
+  }
+  Renderer::Stop();
+  Window::Close();
+}
+
+TEST(Image, FillsMasksAndGroupsDecideWhichPixelsAreDrawn) {
+  Window::OpenOffscreen();
+  Renderer::Start();
+  support::Build(R"(
+    components: {Canvas: {}}
+    children:
+      - {components: {Image: {color: [0, 0, 0]}}}
+      - {components: {Rect: {size: 200}, Image: {fill: clockwise, fill_amount: 0.625}}}
+      - components: {Rect: {anchor: left}, Mask: {}, CanvasGroup: {alpha: 0.5}}
+        children: [{components: {Rect: {size: 400}, Image: {}}}])");
+  support::Step();
+  const Raster screen = Renderer::Capture();
+  const auto brightness = [&](int x, int y_up) { return screen.At(x, screen.Height() - 1 - y_up).r; };
+  EXPECT_EQ(brightness(700, 420), 255);
+  EXPECT_EQ(brightness(620, 280), 255);
+  EXPECT_EQ(brightness(560, 340), 0);
+  EXPECT_NEAR(brightness(95, 360), 128, 1);
+  EXPECT_EQ(brightness(105, 360), 0);
+  Renderer::Stop();
+  Window::Close();
+}
+
+}  // namespace
+}  // namespace engine::ui::test
