@@ -14,6 +14,7 @@ constexpr float kTintFadeSeconds = 0.08F;
 void Control::Describe(Type<Control>& type) {
   type.Field("interactable", &Control::interactable);
   type.Field("target", &Control::target);
+  type.Field("faces", &Control::faces);
   type.Field("normal_tint", &Control::normal_tint);
   type.Field("hover_tint", &Control::hover_tint);
   type.Field("pressed_tint", &Control::pressed_tint);
@@ -44,9 +45,12 @@ void Control::OnPointerDown(const PointerEvent& event) { pressed_ = pressed_ || 
 void Control::OnPointerUp(const PointerEvent& event) { pressed_ = pressed_ && event.button != PointerButton::kLeft; }
 
 void Control::ShowState(float seconds) {
-  if (!target) return;
-  const Color active_tint = pressed_ ? pressed_tint : hovered_ ? hover_tint : normal_tint;
-  target->FadeTint(IsInteractable() ? active_tint : disabled_tint, seconds);
+  const bool usable = IsInteractable();
+  const Color usable_tint = pressed_ ? pressed_tint : hovered_ ? hover_tint : normal_tint;
+  if (target) target->FadeTint(usable ? usable_tint : disabled_tint, seconds);
+  for (const Ref<Graphic>& face : faces) {
+    if (face) face->FadeTint(usable ? kWhite : kWhite.WithAlpha(disabled_tint.a), seconds);
+  }
 }
 
 }  // namespace engine::ui

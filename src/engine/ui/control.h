@@ -13,7 +13,8 @@ class Graphic;
 class Control : public Component, public PressListener, public HoverListener {
  public:
   bool interactable = true;
-  Ref<Graphic> target;  ///< The graphic to tint; the object's own if empty.
+  Ref<Graphic> target;              ///< The graphic to tint; the object's own if empty.
+  std::vector<Ref<Graphic>> faces;  ///< Labels and icons, which fade while it is not interactable.
   Color normal_tint{0.93F, 0.93F, 0.93F, 1};
   Color hover_tint{1, 1, 1, 1};
   Color pressed_tint{0.72F, 0.72F, 0.72F, 1};

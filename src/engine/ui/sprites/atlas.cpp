@@ -12,7 +12,9 @@ namespace {
 constexpr int kPageSize = 2048;
 constexpr size_t kMaxPages = 3;
 /// Shelves are made in steps of this many pixels, so that pictures of nearly one height share them.
-constexpr int kShelfStep = 8;
+constexpr int kShelfStep = 16;
+/// A picture gets a new shelf rather than one that is more than this many times as high.
+constexpr int kMaxShelfWaste = 2;
 
 /// One texture, filled shelf by shelf.
 class Page {
@@ -21,16 +23,16 @@ class Page {
 
   /// The upper left corner of free room for a picture.
   std::optional<glm::ivec2> Reserve(int width, int height) {
-    const int shelf_height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    auto shelf = shelves_.find(shelf_height);
-    if (shelf == shelves_.end() || shelf->second.x + width > kPageSize) {
-      if (used_height_ + shelf_height > kPageSize) return std::nullopt;
-      shelf = shelves_.insert_or_assign(shelf_height, glm::ivec2(0, used_height_)).first;
-      used_height_ += shelf_height;
+    Shelf* shelf = LowestShelfFor(width, height);
+    const int new_height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    const bool wasteful = !shelf || shelf->height > kMaxShelfWaste * new_height;
+    if (wasteful && used_height_ + new_height <= kPageSize) {
+      shelf = &shelves_.emplace_back(Shelf{.top = used_height_, .height = new_height});
+      used_height_ += new_height;
     }
-    const glm::ivec2 corner = shelf->second;
-    shelf->second.x += width;
-    return corner;
+    if (!shelf) return std::nullopt;
+    shelf->used_width += width;
+    return glm::ivec2(shelf->used_width - width, shelf->top);
   }
 
   void Clear() {
@@ -41,8 +43,23 @@ class Page {
   bool IsEmpty() const { return used_height_ == 0; }
 
  private:
+  struct Shelf {
+    int top = 0;
+    int height = 0;
+    int used_width = 0;
+  };
+
+  Shelf* LowestShelfFor(int width, int height) {
+    Shelf* lowest = nullptr;
+    for (Shelf& shelf : shelves_) {
+      const bool fits = shelf.height >= height && shelf.used_width + width <= kPageSize;
+      if (fits && (!lowest || shelf.height < lowest->height)) lowest = &shelf;
+    }
+    return lowest;
+  }
+
   Ref<Texture> texture_ = Texture::Blank(kPageSize, kPageSize);
-  std::unordered_map<int, glm::ivec2> shelves_;  ///< The free corner of the newest shelf of each height.
+  std::vector<Shelf> shelves_;
   int used_height_ = 0;
 };
 
