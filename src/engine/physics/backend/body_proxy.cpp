@@ -31,6 +31,26 @@ btVector3 Limited(const btVector3& vector, btScalar limit) {
   return vector.length() > limit ? vector.normalized() * limit : vector;
 }
 
+/// Of a box of one kilogram.
+btVector3 BoxInertia(const btVector3& size) {
+  const btVector3 squares = size * size;
+  return (Uniform(size.length2()) - squares) / 12;
+}
+
+/// Lowers `first` to where a moving collider has sunk into an obstacle by `depth`.
+void SweepPart(const ColliderProxy& part, const btTransform& pose, const btVector3& motion, btScalar depth, Impact& first) {
+  if (!part.solid->IsConvex()) return;
+  const Convex subject = part.solid->AsConvex(pose);
+  const Aabb region = subject.Box().Swept(motion);
+  World::Get().ForEachIn(region, [&](const ColliderProxy& other) {
+    if (!other.IsObstacle() || !part.Interacts(other)) return;
+    other.ForEachPiece(region, [&](const Convex& piece, int) {
+      const std::optional<Impact> impact = Sweep(subject, motion, piece, -depth);
+      if (impact && impact->fraction < first.fraction) first = *impact;
+    });
+  });
+}
+
 }  // namespace
 
 BodyProxy::BodyProxy(const RigidBody& settings) : btRigidBody(1, nullptr, nullptr), settings_(settings) {
@@ -159,20 +179,27 @@ void BodyProxy::AdoptTeleport() {
   SendPose();
 }
 
-void BodyProxy::Rebuild() {
+void BodyProxy::MeasureParts() {
+  Aabb whole{Uniform(BT_LARGE_FLOAT), Uniform(-BT_LARGE_FLOAT)};
   btVector3 moment(0, 0, 0);
   btScalar volume = 0;
   half_thickness_ = BT_LARGE_FLOAT;
   for (const Part& part : parts_) {
-    const Aabb box = part.collider->solid->Box(btTransform::getIdentity());
-    const btVector3 size = box.max - box.min;
+    const Aabb box = part.collider->solid->Box(part.placement);
+    whole.min.setMin(box.min);
+    whole.max.setMax(box.max);
+    const btVector3 size = part.collider->solid->Box(btTransform::getIdentity()).Size();
     const btScalar part_volume = size.x() * size.y() * size.z();
-    moment += part.placement * box.min.lerp(box.max, 0.5) * part_volume;
+    moment += box.min.lerp(box.max, 0.5) * part_volume;
     volume += part_volume;
     half_thickness_ = std::min(half_thickness_, size[size.minAxis()] / 2);
   }
   center_of_mass_ = volume > 0 ? moment / volume : btVector3(0, 0, 0);
+  inertia_per_kilogram_ = BoxInertia(parts_.empty() ? Uniform(1) : whole.Size());
+}
 
+void BodyProxy::Rebuild() {
+  MeasureParts();
   World& world = World::Get();
   world.StopSimulating(*this);
   compound_ = std::make_unique<btCompoundShape>(/*enableDynamicAabbTree=*/false);
@@ -189,9 +216,7 @@ void BodyProxy::Rebuild() {
 
 void BodyProxy::UpdateMass() {
   const btScalar mass = std::max<btScalar>(settings_.mass, kLeastMass);
-  btVector3 inertia = Uniform(mass);
-  if (!parts_.empty()) compound_->calculateLocalInertia(mass, inertia);
-  setMassProps(mass, settings_.lock_rotation ? btVector3(0, 0, 0) : inertia);
+  setMassProps(mass, inertia_per_kilogram_ * (settings_.lock_rotation ? 0 : mass));
   updateInertiaTensor();
 }
 
@@ -212,19 +237,18 @@ void BodyProxy::StopAtFirstObstacle() {
   const btScalar safe_length = half_thickness_ / 2;
   if (motion.length() <= safe_length) return;
 
-  const btScalar depth = std::min(safe_length, kDeepestSweptEntry);
-  btScalar fraction = 1;
+  Impact first{1, {}};
   for (const Part& part : parts_) {
-    const Solid& solid = *part.collider->solid;
-    if (!solid.IsConvex()) continue;
-    const Convex subject = solid.AsConvex(transform_before_step_ * Translation(-center_of_mass_) * part.placement);
-    World::Get().ForEachIn(subject.Box().Swept(motion), [&](ColliderProxy& other) {
-      if (!other.IsObstacle() || !part.collider->Interacts(other)) return;
-      const std::optional<Impact> impact = other.solid->Cast(other.Pose(), subject, motion, depth);
-      if (impact) fraction = std::min(fraction, impact->fraction);
-    });
+    const btTransform pose = transform_before_step_ * Translation(-center_of_mass_) * part.placement;
+    SweepPart(*part.collider, pose, motion, std::min(safe_length, kDeepestSweptEntry), first);
   }
-  if (fraction < 1) getWorldTransform().setOrigin(transform_before_step_.getOrigin() + motion * fraction);
+  if (first.fraction >= 1) return;
+  getWorldTransform().setOrigin(transform_before_step_.getOrigin() + motion * first.fraction);
+
+  // It was in contact already, and is only tumbling over a corner on its way through.
+  const btVector3& normal = first.surface.normal;
+  const btScalar outward_speed = getLinearVelocity().dot(normal);
+  if (first.fraction == 0 && outward_speed < 0) setLinearVelocity(getLinearVelocity() - normal * outward_speed);
 }
 
 }  // namespace engine::physics

@@ -62,6 +62,7 @@ class BodyProxy : public btRigidBody {
   btTransform Placement(const ColliderProxy& collider) const;
   void Update();
   void AdoptTeleport();
+  void MeasureParts();
   void Rebuild();
   void UpdateMass();
   void SendPose();
@@ -73,6 +74,7 @@ class BodyProxy : public btRigidBody {
   std::unique_ptr<btCompoundShape> compound_;
   std::vector<std::shared_ptr<Solid>> compound_solids_;  ///< Kept until the compound is replaced.
   btVector3 center_of_mass_{0, 0, 0};
+  btVector3 inertia_per_kilogram_{1, 1, 1};
   btScalar half_thickness_ = 0;  ///< Of the thinnest part.
   btVector3 velocity_before_step_{0, 0, 0};
   btTransform transform_before_step_;

@@ -28,6 +28,7 @@ struct Aabb {
 
   static Aabb Everywhere() { return {Uniform(-BT_LARGE_FLOAT), Uniform(BT_LARGE_FLOAT)}; }
 
+  btVector3 Size() const { return max - min; }
   Aabb Grown(btScalar margin) const { return {min - Uniform(margin), max + Uniform(margin)}; }
 
   bool Overlaps(const Aabb& other) const { return TestAabbAgainstAabb2(min, max, other.min, other.max); }

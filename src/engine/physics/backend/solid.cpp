@@ -8,30 +8,44 @@
 #include <algorithm>
 
 #include "engine/physics/backend/cooked_mesh.h"
+#include "engine/physics/backend/ray_shapes.h"
 #include "engine/physics/collider_shape.h"
 
 namespace engine::physics {
 namespace {
 
 constexpr btScalar kBoxRounding = 0.002;  ///< Metres taken off a box's edges.
+constexpr btScalar kPadding = 0.02;  ///< Metres; as far as Bullet keeps contact points.
 constexpr btScalar kInsideTolerance = 1e-6;
 
+/// Bullet drops a contact as soon as two boxes part, which those of a body and its floor do whenever it rests exactly.
+template <class Shape>
+struct Padded : Shape {
+  using Shape::Shape;
+
+  void getAabb(const btTransform& pose, btVector3& min, btVector3& max) const override {
+    Shape::getAabb(pose, min, max);
+    min -= Uniform(kPadding);
+    max += Uniform(kPadding);
+  }
+};
+
 std::unique_ptr<btCollisionShape> MakeBox(const btVector3& half_size) {
-  auto box = std::make_unique<btBoxShape>(half_size);
+  auto box = std::make_unique<Padded<btBoxShape>>(half_size);
   box->setMargin(std::min(box->getMargin(), kBoxRounding));
   return box;
 }
 
 std::unique_ptr<btCollisionShape> MakeCapsule(const ColliderShape& capsule) {
   const btScalar length = 2 * capsule.half_height;
-  if (capsule.axis == 0) return std::make_unique<btCapsuleShapeX>(capsule.radius, length);
-  if (capsule.axis == 2) return std::make_unique<btCapsuleShapeZ>(capsule.radius, length);
-  return std::make_unique<btCapsuleShape>(capsule.radius, length);
+  if (capsule.axis == 0) return std::make_unique<Padded<btCapsuleShapeX>>(capsule.radius, length);
+  if (capsule.axis == 2) return std::make_unique<Padded<btCapsuleShapeZ>>(capsule.radius, length);
+  return std::make_unique<Padded<btCapsuleShape>>(capsule.radius, length);
 }
 
 std::unique_ptr<btCollisionShape> MakeMeshShape(CookedMesh& mesh, const btVector3& scale) {
   if (mesh.Tree()) return std::make_unique<btScaledBvhTriangleMeshShape>(mesh.Tree(), scale);
-  auto hull = std::make_unique<btConvexPointCloudShape>(mesh.points.data(), static_cast<int>(mesh.points.size()), scale,
+  auto hull = std::make_unique<Padded<btConvexPointCloudShape>>(mesh.points.data(), static_cast<int>(mesh.points.size()), scale,
                                                         /*computeAabb=*/false);
   hull->setMargin(0);  // A hull's margin lies outside it and would raise every floor.
   hull->recalcLocalAabb();
@@ -57,15 +71,38 @@ struct NearestTriangle : btTriangleRaycastCallback {
   NearestTriangle(const btVector3& from, const btVector3& to)
       : btTriangleRaycastCallback(from, to, kF_FilterBackfaces) {}
 
-  btScalar reportHit(const btVector3& hit_normal, btScalar fraction, int, int index) override {
-    normal = hit_normal;
-    triangle = index;
+  btScalar reportHit(const btVector3& normal, btScalar fraction, int, int triangle) override {
+    entry = {fraction, normal, triangle};
     return fraction;
   }
 
-  btVector3 normal;
-  int triangle = -1;
+  std::optional<RayEntry> entry;
 };
+
+std::optional<RayEntry> EnterMesh(const CookedMesh& mesh, const btVector3& scale, const btVector3& from, const btVector3& to) {
+  NearestTriangle nearest(from / scale, to / scale);
+  if (mesh.Tree()) {
+    mesh.Tree()->performRaycast(&nearest, nearest.m_from, nearest.m_to);
+  } else {
+    for (auto index = mesh.indices.begin(); index != mesh.indices.end(); index += 3) {
+      btVector3 corners[] = {mesh.points[index[0]], mesh.points[index[1]], mesh.points[index[2]]};
+      nearest.processTriangle(corners, 0, -1);
+    }
+  }
+  if (nearest.entry) nearest.entry->normal = (nearest.entry->normal / scale).normalized();
+  return nearest.entry;
+}
+
+std::optional<RayEntry> EnterPrimitive(const btCollisionShape& shape, const btVector3& from, const btVector3& motion) {
+  if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+    return EnterBox(from, motion, static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin());
+  }
+  if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+    return EnterSphere(from, motion, static_cast<const btSphereShape&>(shape).getRadius());
+  }
+  const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+  return EnterCapsule(from, motion, capsule.getRadius(), capsule.getHalfHeight(), capsule.getUpAxis());
+}
 
 /// The points of a convex shape that lie farthest along the 26 directions of a cube's faces, edges and corners.
 std::vector<btVector3> Outline(const btConvexShape& shape) {
@@ -92,7 +129,7 @@ std::shared_ptr<Solid> Solid::Build(const ColliderShape& description) {
   auto solid = std::make_shared<Solid>();
   switch (description.kind) {
     case kBox: solid->shape_ = MakeBox(ToBullet(description.half_size)); break;
-    case kSphere: solid->shape_ = std::make_unique<btSphereShape>(description.radius); break;
+    case kSphere: solid->shape_ = std::make_unique<Padded<btSphereShape>>(description.radius); break;
     case kCapsule: solid->shape_ = MakeCapsule(description); break;
     case kHull:
     case kTriangles:
@@ -107,7 +144,7 @@ std::shared_ptr<Solid> Solid::Build(const ColliderShape& description) {
 Aabb Solid::Box(const btTransform& pose) const {
   Aabb box;
   shape_->getAabb(pose, box.min, box.max);
-  return box;
+  return IsConvex() ? box.Grown(-kPadding) : box;
 }
 
 void Solid::ForEachPiece(const btTransform& pose, const Aabb& region, const PieceVisitor& visit) const {
@@ -119,32 +156,18 @@ void Solid::ForEachPiece(const btTransform& pose, const Aabb& region, const Piec
 }
 
 std::optional<Impact> Solid::Raycast(const btTransform& pose, const btVector3& from, const btVector3& to) const {
-  return IsConvex() ? RaycastConvex(pose, from, to) : RaycastTriangles(pose, from, to);
+  const btVector3 start = pose.invXform(from);
+  const btVector3 end = pose.invXform(to);
+  const std::optional<RayEntry> entry =
+      mesh_ ? EnterMesh(*mesh_, shape_->getLocalScaling(), start, end) : EnterPrimitive(*shape_, start, end - start);
+  if (!entry) return std::nullopt;
+  return Impact{entry->fraction, {from.lerp(to, entry->fraction), pose.getBasis() * entry->normal, entry->triangle}};
 }
 
-std::optional<Impact> Solid::RaycastConvex(const btTransform& pose, const btVector3& from, const btVector3& to) const {
-  static btCollisionObject stand_in;  // Bullet's result needs an object to name.
-  btCollisionWorld::ClosestRayResultCallback result(from, to);
-  btCollisionWorld::rayTestSingle(Translation(from), Translation(to), &stand_in, shape_.get(), pose, result);
-  if (!result.hasHit()) return std::nullopt;
-  return Impact{result.m_closestHitFraction, {result.m_hitPointWorld, result.m_hitNormalWorld}};
-}
-
-std::optional<Impact> Solid::RaycastTriangles(const btTransform& pose, const btVector3& from,
-                                              const btVector3& to) const {
-  const btVector3& scale = shape_->getLocalScaling();
-  NearestTriangle nearest(pose.invXform(from) / scale, pose.invXform(to) / scale);
-  mesh_->Tree()->performRaycast(&nearest, nearest.m_from, nearest.m_to);
-  if (nearest.triangle < 0) return std::nullopt;
-  const btVector3 normal = (pose.getBasis() * (nearest.normal / scale)).normalized();
-  return Impact{nearest.m_hitFraction, {from.lerp(to, nearest.m_hitFraction), normal, nearest.triangle}};
-}
-
-std::optional<Impact> Solid::Cast(const btTransform& pose, const Convex& subject, const btVector3& motion,
-                                  btScalar depth) const {
+std::optional<Impact> Solid::Cast(const btTransform& pose, const Convex& subject, const btVector3& motion) const {
   std::optional<Impact> nearest;
   ForEachPiece(pose, subject.Box().Swept(motion), [&](const Convex& piece, int triangle) {
-    const std::optional<Impact> impact = Sweep(subject, motion, piece, -depth);
+    const std::optional<Impact> impact = Sweep(subject, motion, piece, /*clearance=*/0);
     if (!impact || impact->fraction == 0 || (nearest && nearest->fraction <= impact->fraction)) return;
     nearest = impact;
     nearest->surface.triangle = triangle;

@@ -36,9 +36,8 @@ class Solid {
   /// Misses from inside a convex shape and from behind a triangle.
   std::optional<Impact> Raycast(const btTransform& pose, const btVector3& from, const btVector3& to) const;
 
-  /// Finds where `subject` has sunk in by `depth`, ignoring the pieces that it is so far into at the start.
-  std::optional<Impact> Cast(const btTransform& pose, const Convex& subject, const btVector3& motion,
-                             btScalar depth = 0) const;
+  /// Ignores the pieces that `subject` overlaps at the start.
+  std::optional<Impact> Cast(const btTransform& pose, const Convex& subject, const btVector3& motion) const;
 
   bool Overlaps(const btTransform& pose, const Convex& subject) const;
 
@@ -49,9 +48,6 @@ class Solid {
   std::vector<Vec3> Triangles(const btTransform& pose) const;
 
  private:
-  std::optional<Impact> RaycastConvex(const btTransform& pose, const btVector3& from, const btVector3& to) const;
-  std::optional<Impact> RaycastTriangles(const btTransform& pose, const btVector3& from, const btVector3& to) const;
-
   std::shared_ptr<CookedMesh> mesh_;
   std::unique_ptr<btCollisionShape> shape_;
 };

@@ -27,6 +27,8 @@ bool PartsInteract(const btCollisionShape* first, const btCollisionShape* second
 
 World::World() {
   gCompoundChildShapePairCallback = PartsInteract;
+  // By default the reach of contacts shrinks with the body, until small things rattle through the floor.
+  dispatcher_.setDispatcherFlags(0);
   dynamics_.setForceUpdateAllAabbs(false);
 
   // Overlaps are undone by moving, never by speeding up: a body without gravity would keep that speed and float off.
