@@ -51,7 +51,7 @@ TEST_P(RigidBodyOnFloor, FallingThingsComeToRestOnItHoweverFast) {
   casing->SetVelocity({0, -30, 0});
   StepSeconds(4);
   EXPECT_THAT(crate->Position(), IsNear(Vec3(0.5F, 0.5F, 0), 0.05F));
-  EXPECT_NEAR(casing->Position().y, 0.02, 0.015);
+  EXPECT_NEAR(casing->Position().y, 0.02, 0.015) << casing->Position().x;
   EXPECT_THAT(walker->Position(), IsNear(Vec3(-5, 0, 0), 0.01F));
 }
 

@@ -24,6 +24,7 @@ ColliderProxy::ColliderProxy(Collider& collider) : collider(collider), serial(Ne
   // Bullet multiplies the values of both sides, so these leave the choice to the body.
   setFriction(1);
   setRestitution(1);
+  setCollisionFlags(CF_STATIC_OBJECT | CF_CUSTOM_MATERIAL_CALLBACK);
   forceActivationState(ISLAND_SLEEPING);
 }
 

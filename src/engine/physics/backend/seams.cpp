@@ -2,6 +2,8 @@
 
 #include <BulletCollision/BroadphaseCollision/btDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@ namespace {
 
 constexpr btScalar kSeamHeight = 0.002;  ///< Metres that an edge may stand out and still count as part of the surface.
 constexpr btScalar kMaxSlantCosine = 0.5;
+constexpr btScalar kNearlyFlatCosine = 0.985;  ///< Ten degrees.
 
 /// A contact as the body sees it, whichever side of the manifold that is on.
 struct Touch {
@@ -51,6 +54,19 @@ std::vector<Touch> GatherTouches(btDispatcher& dispatcher) {
 }
 
 }  // namespace
+
+bool FlattenTriangleContact(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
+                            const btCollisionObjectWrapper* second, int, int) {
+  for (const btCollisionObjectWrapper* side : {first, second}) {
+    if (side->getCollisionShape()->getShapeType() != TRIANGLE_SHAPE_PROXYTYPE) continue;
+    btVector3 normal;
+    static_cast<const btTriangleShape*>(side->getCollisionShape())->calcNormal(normal);
+    normal = side->getWorldTransform().getBasis() * normal;
+    const btScalar cosine = normal.dot(point.m_normalWorldOnB);
+    if (btFabs(cosine) > kNearlyFlatCosine) point.m_normalWorldOnB = cosine > 0 ? normal : -normal;
+  }
+  return true;
+}
 
 void SmoothSeams(btDispatcher& dispatcher) {
   const std::vector<Touch> touches = GatherTouches(dispatcher);

@@ -27,6 +27,7 @@ bool PartsInteract(const btCollisionShape* first, const btCollisionShape* second
 
 World::World() {
   gCompoundChildShapePairCallback = PartsInteract;
+  gContactAddedCallback = FlattenTriangleContact;
   // By default the reach of contacts shrinks with the body, until small things rattle through the floor.
   dispatcher_.setDispatcherFlags(0);
   dynamics_.setForceUpdateAllAabbs(false);
