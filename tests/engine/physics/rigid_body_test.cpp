@@ -49,9 +49,10 @@ TEST_P(RigidBodyOnFloor, FallingThingsComeToRestOnItHoweverFast) {
   const Ref<Driver> walker = AddWalker({-5, 7, 0}, {0, -40, 0});
   casing->Owner()->SetLocalPose({5, 3, 0}, Euler(20, 30, 40), {0.02F, 0.02F, 0.06F});
   casing->SetVelocity({0, -30, 0});
-  StepSeconds(4);
+  StepSeconds(6);
   EXPECT_THAT(crate->Position(), IsNear(Vec3(0.5F, 0.5F, 0), 0.05F));
-  EXPECT_NEAR(casing->Position().y, 0.02, 0.015) << casing->Position().x;
+  EXPECT_NEAR(casing->Position().y, 0.02, 0.015);
+  EXPECT_LT(Length(casing->AngularVelocity()), 0.2);
   EXPECT_THAT(walker->Position(), IsNear(Vec3(-5, 0, 0), 0.01F));
 }
 

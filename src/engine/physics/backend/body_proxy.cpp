@@ -13,7 +13,8 @@ namespace {
 
 constexpr btScalar kLeastMass = 1e-4;  ///< Kilograms.
 constexpr btScalar kRestSpeed = 0.05;  ///< Metres per second, below which a body may fall asleep.
-constexpr btScalar kRestSpin = 0.15;   ///< Radians per second, likewise.
+constexpr btScalar kRestSpin = 0.8;   ///< Radians per second, likewise.
+constexpr btScalar kLeastInertiaSize = 0.15;  ///< Metres.
 constexpr btScalar kPlacementTolerance = 1e-3;
 constexpr btScalar kDeepestSweptEntry = 0.03;  ///< Metres that a fast body is let in, so that it gets a contact.
 
@@ -31,8 +32,10 @@ btVector3 Limited(const btVector3& vector, btScalar limit) {
   return vector.length() > limit ? vector.normalized() * limit : vector;
 }
 
-/// Of a box of one kilogram.
-btVector3 BoxInertia(const btVector3& size) {
+/// Of a box of one kilogram. A tiny one turns as sluggishly as a larger: it would rock too fast for a step to follow,
+/// and never come to rest.
+btVector3 BoxInertia(btVector3 size) {
+  size.setMax(Uniform(kLeastInertiaSize));
   const btVector3 squares = size * size;
   return (Uniform(size.length2()) - squares) / 12;
 }

@@ -15,7 +15,7 @@ namespace engine::physics {
 namespace {
 
 constexpr btScalar kBoxRounding = 0.002;  ///< Metres taken off a box's edges.
-constexpr btScalar kPadding = 0.02;  ///< Metres; as far as Bullet keeps contact points.
+constexpr btScalar kPadding = 0.02;  ///< Metres; beyond the reach of contacts.
 constexpr btScalar kInsideTolerance = 1e-6;
 
 /// Bullet drops a contact as soon as two boxes part, which those of a body and its floor do whenever it rests exactly.

@@ -13,6 +13,7 @@ namespace engine::physics {
 namespace {
 
 constexpr btScalar kOverlapRecovery = 0.6;  ///< Share of an overlap undone in one step.
+constexpr btScalar kContactReach = 0.01;  ///< Metres. Contact points closer together than this also merge.
 constexpr int kLeavesWorthBalancing = 64;
 constexpr int kBottomUpLeaves = 4;  ///< Bullet's default of 128 takes cubic time for little gain.
 
@@ -29,6 +30,7 @@ World::World() {
   gCompoundChildShapePairCallback = PartsInteract;
   gContactAddedCallback = FlattenTriangleContact;
   // By default the reach of contacts shrinks with the body, until small things rattle through the floor.
+  gContactBreakingThreshold = kContactReach;
   dispatcher_.setDispatcherFlags(0);
   dynamics_.setForceUpdateAllAabbs(false);
 
