@@ -31,7 +31,8 @@ struct Walker : Component, ControllerListener {
 
 /// Lets it land, and then sets it walking.
 Ref<Walker> AddWalker(Vec3 position, Vec3 velocity) {
-  const Ref<SceneObject> object = Build("components: {CapsuleController: {center: [0, 0.9, 0], radius: 0.3, height: 1.8}}");
+  const Ref<SceneObject> object =
+      Build("components: {CapsuleController: {center: [0, 0.9, 0], radius: 0.3, height: 1.8}}");
   object->SetPosition(position);
   const Ref<Walker> walker = object->AddComponent<Walker>();
   StepSeconds(0.5F);

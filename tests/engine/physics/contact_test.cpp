@@ -8,7 +8,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// Writes down what its object is told.
-struct Witness : Component, TriggerListener, CollisionListener {
+struct ContactLog : Component, TriggerListener, CollisionListener {
   void OnTriggerEnter(Ref<Collider> other) override {
     log.push_back("enter " + other->Owner()->GetName());
     if (destroys) DestroyImmediately(other->Owner());
@@ -20,15 +20,15 @@ struct Witness : Component, TriggerListener, CollisionListener {
   std::vector<Contact> collisions;
   bool destroys = false;
 };
-ENGINE_REGISTER(Witness);
+ENGINE_REGISTER(ContactLog);
 
-constexpr char kZone[] = "{name: Zone, components: {BoxCollider: {trigger: true, size: [2, 2, 2]}, Witness: {}}}";
-constexpr char kCrate[] = R"({name: Crate, position: [0, 3, 0], components: {RigidBody: {}, Witness: {}},
+constexpr char kZone[] = "{name: Zone, components: {BoxCollider: {trigger: true, size: [2, 2, 2]}, ContactLog: {}}}";
+constexpr char kCrate[] = R"({name: Crate, position: [0, 3, 0], components: {RigidBody: {}, ContactLog: {}},
                               children: [{name: Hull, components: {BoxCollider: {}}}]})";
 
 TEST(Trigger, TellsBothSidesOnceAsABodyFallsThrough) {
-  const Ref<Witness> zone = Build<Witness>(kZone);
-  const Ref<Witness> crate = Build<Witness>(kCrate);
+  const Ref<ContactLog> zone = Build<ContactLog>(kZone);
+  const Ref<ContactLog> crate = Build<ContactLog>(kCrate);
   StepSeconds(2);
   EXPECT_THAT(zone->log, ElementsAre("enter Hull", "exit Hull"));
   EXPECT_THAT(crate->log, ElementsAre("enter Zone", "exit Zone"));
@@ -36,7 +36,7 @@ TEST(Trigger, TellsBothSidesOnceAsABodyFallsThrough) {
 }
 
 TEST(Trigger, FindsStaticCollidersWhenMovedOrEnabledAndLeavesSilently) {
-  const Ref<Witness> zone = Build<Witness>(kZone);
+  const Ref<ContactLog> zone = Build<ContactLog>(kZone);
   const Ref<Collider> box = AddBox({10, 0, 0}, kOne);
   Step(2);
   zone->Owner()->SetPosition({9, 0, 0});
@@ -56,8 +56,8 @@ TEST(Trigger, FindsStaticCollidersWhenMovedOrEnabledAndLeavesSilently) {
 }
 
 TEST(Trigger, HeedsTheLayerMatrixAndSurvivesListenersThatDestroy) {
-  const Ref<Witness> zones[] = {Build<Witness>(kZone), Build<Witness>(kZone)};
-  for (const Ref<Witness>& zone : zones) {
+  const Ref<ContactLog> zones[] = {Build<ContactLog>(kZone), Build<ContactLog>(kZone)};
+  for (const Ref<ContactLog>& zone : zones) {
     zone->Owner()->SetLayer(7);
     zone->destroys = true;
   }
@@ -70,8 +70,8 @@ TEST(Trigger, HeedsTheLayerMatrixAndSurvivesListenersThatDestroy) {
 }
 
 TEST(Collision, IsReportedOnceWithTheSpeedOfTheImpact) {
-  const Ref<Witness> floor = AddGrid([](float, float) { return 0.0F; })->Owner()->AddComponent<Witness>();
-  const Ref<Witness> crate = Build<Witness>(kCrate);
+  const Ref<ContactLog> floor = AddGrid([](float, float) { return 0.0F; })->Owner()->AddComponent<ContactLog>();
+  const Ref<ContactLog> crate = Build<ContactLog>(kCrate);
   crate->GetComponent<RigidBody>()->lock_rotation = true;
   StepSeconds(4);
   ASSERT_EQ(crate->collisions.size(), 1U);

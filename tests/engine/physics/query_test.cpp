@@ -66,8 +66,8 @@ TEST(PhysicsQuery, MasksTriggersAndSwitchesFilterButTheLayerMatrixDoesNot) {
   EXPECT_EQ(Physics::Raycast(ray)->collider, trigger);
   EXPECT_EQ(Physics::Raycast(ray, 9, kAllLayers, Triggers::kIgnore)->collider, wall);
   EXPECT_EQ(Physics::Linecast(kZero, {0, 0, 9}, LayerMask::Of(31))->collider, wall);
-  EXPECT_THAT(Physics::RaycastAll(ray), ElementsAre(testing::Field(&RaycastHit::distance, 1.5F),
-                                                    testing::Field(&RaycastHit::distance, 3.5F)));
+  EXPECT_THAT(Physics::RaycastAll(ray),
+              ElementsAre(testing::Field(&RaycastHit::distance, 1.5F), testing::Field(&RaycastHit::distance, 3.5F)));
   EXPECT_FALSE(Physics::Raycast(ray, 0));
   EXPECT_FALSE(Physics::Raycast({kZero, kZero}));
 
@@ -78,8 +78,8 @@ TEST(PhysicsQuery, MasksTriggersAndSwitchesFilterButTheLayerMatrixDoesNot) {
 }
 
 TEST(PhysicsQuery, SeesChangesOfTheSameFrameAndNamesTheBodyAbove) {
-  const Ref<SceneObject> root =
-      Build("{components: {RigidBody: {}}, children: [{name: Arm, position: [0, 0, 5], components: {BoxCollider: {}}}]}");
+  const Ref<SceneObject> root = Build(
+      "{components: {RigidBody: {}}, children: [{name: Arm, position: [0, 0, 5], components: {BoxCollider: {}}}]}");
   const auto hit = Physics::Raycast({kZero, kForward});
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->object, root->Child(0));
@@ -103,7 +103,8 @@ ENGINE_REGISTER(GroundProbe);
 TEST(PhysicsQuery, CreatedHooksSeeCollidersThatComeLaterInTheTree) {
   EXPECT_TRUE(Build<GroundProbe>(R"(children:
     - {name: Probe, position: [0, 3, 0], components: {GroundProbe: {}}}
-    - {name: Floor, components: {BoxCollider: {}}})")->found);
+    - {name: Floor, components: {BoxCollider: {}}})")
+                  ->found);
 }
 
 TEST(PhysicsQuery, AMeshHitNamesItsTriangleAndFollowsNewData) {

@@ -140,7 +140,8 @@ TEST(RigidBody, CollidersOnChildrenShapeTheBody) {
 }
 
 TEST(RigidBody, IgnoredLayersAndPairsPassThroughEvenWhenAlreadyTouching) {
-  support::WriteContent("resources/physics.yaml", "{class: PhysicsSettings, ignore: [{layers: [0], pass_through: [5]}]}");
+  support::WriteContent("resources/physics.yaml",
+                        "{class: PhysicsSettings, ignore: [{layers: [0], pass_through: [5]}]}");
   const Ref<Collider> floor = AddFloor();
   const Ref<RigidBody> crates[] = {AddCrate({0, 0.5F, 0}), AddCrate({3, 0.5F, 0}), AddCrate({6, 0.5F, 0}),
                                    AddCrate({9, 0.5F, 0})};

@@ -11,9 +11,9 @@
 namespace engine::physics {
 namespace {
 
-constexpr btScalar kLeastMass = 1e-4;  ///< Kilograms.
-constexpr btScalar kRestSpeed = 0.05;  ///< Metres per second, below which a body may fall asleep.
-constexpr btScalar kRestSpin = 0.8;   ///< Radians per second, likewise.
+constexpr btScalar kLeastMass = 1e-4;         ///< Kilograms.
+constexpr btScalar kRestSpeed = 0.05;         ///< Metres per second, below which a body may fall asleep.
+constexpr btScalar kRestSpin = 0.8;           ///< Radians per second, likewise.
 constexpr btScalar kLeastInertiaSize = 0.15;  ///< Metres.
 constexpr btScalar kPlacementTolerance = 1e-3;
 constexpr btScalar kDeepestSweptEntry = 0.03;  ///< Metres that a fast body is let in, so that it gets a contact.
@@ -41,7 +41,8 @@ btVector3 BoxInertia(btVector3 size) {
 }
 
 /// Lowers `first` to where a moving collider has sunk into an obstacle by `depth`.
-void SweepPart(const ColliderProxy& part, const btTransform& pose, const btVector3& motion, btScalar depth, Impact& first) {
+void SweepPart(const ColliderProxy& part, const btTransform& pose, const btVector3& motion, btScalar depth,
+               Impact& first) {
   if (!part.solid->IsConvex()) return;
   const Convex subject = part.solid->AsConvex(pose);
   const Aabb region = subject.Box().Swept(motion);

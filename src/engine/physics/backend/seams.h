@@ -12,7 +12,7 @@ void SmoothSeams(btDispatcher& dispatcher);
 
 /// Bullet's callback for a new contact point. Within one mesh, the contact with an edge very close by replaces the true
 /// one before `SmoothSeams` can compare them; so a normal that is nearly its triangle's becomes that.
-bool FlattenTriangleContact(btManifoldPoint& point, const btCollisionObjectWrapper* first, int first_part, int first_index,
-                            const btCollisionObjectWrapper* second, int second_part, int second_index);
+bool FlattenTriangleContact(btManifoldPoint& point, const btCollisionObjectWrapper* first, int first_part,
+                            int first_index, const btCollisionObjectWrapper* second, int second_part, int second_index);
 
 }  // namespace engine::physics

@@ -15,7 +15,7 @@ namespace engine::physics {
 namespace {
 
 constexpr btScalar kBoxRounding = 0.002;  ///< Metres taken off a box's edges.
-constexpr btScalar kPadding = 0.02;  ///< Metres; beyond the reach of contacts.
+constexpr btScalar kPadding = 0.02;       ///< Metres; beyond the reach of contacts.
 constexpr btScalar kInsideTolerance = 1e-6;
 
 /// Bullet drops a contact as soon as two boxes part, which those of a body and its floor do whenever it rests exactly.
@@ -45,7 +45,8 @@ std::unique_ptr<btCollisionShape> MakeCapsule(const ColliderShape& capsule) {
 
 std::unique_ptr<btCollisionShape> MakeMeshShape(CookedMesh& mesh, const btVector3& scale) {
   if (mesh.Tree()) return std::make_unique<btScaledBvhTriangleMeshShape>(mesh.Tree(), scale);
-  auto hull = std::make_unique<Padded<btConvexPointCloudShape>>(mesh.points.data(), static_cast<int>(mesh.points.size()), scale,
+  auto hull =
+      std::make_unique<Padded<btConvexPointCloudShape>>(mesh.points.data(), static_cast<int>(mesh.points.size()), scale,
                                                         /*computeAabb=*/false);
   hull->setMargin(0);  // A hull's margin lies outside it and would raise every floor.
   hull->recalcLocalAabb();
@@ -79,7 +80,8 @@ struct NearestTriangle : btTriangleRaycastCallback {
   std::optional<RayEntry> entry;
 };
 
-std::optional<RayEntry> EnterMesh(const CookedMesh& mesh, const btVector3& scale, const btVector3& from, const btVector3& to) {
+std::optional<RayEntry> EnterMesh(const CookedMesh& mesh, const btVector3& scale, const btVector3& from,
+                                  const btVector3& to) {
   NearestTriangle nearest(from / scale, to / scale);
   if (mesh.Tree()) {
     mesh.Tree()->performRaycast(&nearest, nearest.m_from, nearest.m_to);

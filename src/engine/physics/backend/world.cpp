@@ -13,7 +13,7 @@ namespace engine::physics {
 namespace {
 
 constexpr btScalar kOverlapRecovery = 0.6;  ///< Share of an overlap undone in one step.
-constexpr btScalar kContactReach = 0.01;  ///< Metres. Contact points closer together than this also merge.
+constexpr btScalar kContactReach = 0.01;    ///< Metres. Contact points closer together than this also merge.
 constexpr int kLeavesWorthBalancing = 64;
 constexpr int kBottomUpLeaves = 4;  ///< Bullet's default of 128 takes cubic time for little gain.
 
