@@ -25,8 +25,14 @@ constexpr int kPictogramEm = 112;
 constexpr int kModelPixels = 160;
 constexpr int kMaxHalvings = 4;
 
+std::filesystem::path InContent(const std::string& path) { return std::filesystem::path(Content::Root()) / path; }
+
+Typeface::Glyph FindPictogram(const std::string& glyph) {
+  return Typeface::Emoji().FindWithFallback(DecodeUtf8(glyph).front());
+}
+
 Bitmap DrawPictogram(const std::string& glyph) {
-  const Typeface::Glyph found = Typeface::Emoji().FindWithFallback(DecodeUtf8(glyph).front());
+  const Typeface::Glyph found = FindPictogram(glyph);
   return found.typeface->Draw(found.index, kPictogramEm).bitmap;
 }
 
@@ -89,6 +95,12 @@ void Sprite::Describe(Type<Sprite>& type) {
   type.Field("slice", &Sprite::slice);
 }
 
+void Sprite::OnLoaded() {
+  if (!png.empty() && !std::filesystem::exists(InContent(png))) throw Error(fmt::format("no picture '{}'", png));
+  if (!glyph.empty() && FindPictogram(glyph).index == 0) throw Error(fmt::format("no font has '{}'", glyph));
+  if (size.x <= 0 || size.y <= 0) throw Error("a sprite's size must be above 0");
+}
+
 void Sprite::Paint(Painter& painter, const Area& area) const {
   const Picture& made = GetPicture();
   if (made.bitmap.IsEmpty() || !HasExtent(area)) return;
@@ -120,7 +132,7 @@ std::string Sprite::Recipe() const {
 Sprite::Picture Sprite::MakePicture() const {
   Picture made{.slice = slice};
   if (!png.empty()) {
-    made.bitmap = Bitmap(Raster::LoadPng(std::filesystem::path(Content::Root()) / png));
+    made.bitmap = Bitmap(Raster::LoadPng(InContent(png)));
   } else if (!glyph.empty()) {
     made.bitmap = DrawPictogram(glyph);
   } else if (model) {

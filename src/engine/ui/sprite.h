@@ -36,6 +36,8 @@ class Sprite : public Asset, public Shape {
   /// The sprite's pixels and how they fit a rectangle.
   struct Picture;
 
+  void OnLoaded() override;
+
   const Picture& GetPicture() const;
   std::string Recipe() const;
   Picture MakePicture() const;

@@ -1,6 +1,7 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text_audit.h"
 #include "screen_support.h"
 
@@ -84,6 +85,12 @@ TEST(Skin, EveryWidgetReadsWellAndDrawsInAFewCalls) {
   }
   Renderer::Stop();
   Window::Close();
+}
+
+TEST(Sprite, APictureThatCannotBeMadeIsAContentMistake) {
+  for (const char* sprite : {"{png: nowhere.png}", R"({glyph: "\U00013000"})", "{size: 0}"}) {
+    EXPECT_THAT(support::ErrorsOf([&] { Content::BuildAsset<Sprite>(sprite); }), testing::SizeIs(1)) << sprite;
+  }
 }
 
 TEST(Image, FillsMasksAndGroupsDecideWhichPixelsAreDrawn) {
