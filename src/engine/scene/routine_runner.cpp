@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/immortal.h"
@@ -27,6 +28,8 @@ struct RoutineRunner::Tasks {
   }
 
   std::vector<std::unique_ptr<Task>> all;  ///< By id.
+  /// Those that have not ended, so that unloading a scene does not search `all` for every component.
+  std::unordered_map<const Component*, std::vector<Task*>> by_owner;
   Task* running = nullptr;
   uint64_t last_id = 0;
 };
@@ -36,6 +39,7 @@ RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
   Tasks& tasks = Tasks::Get();
   const std::coroutine_handle<> start = routine.frame_;
   Task& task = *tasks.all.emplace_back(std::make_unique<Task>(++tasks.last_id, &owner, std::move(routine), start));
+  tasks.by_owner[&owner].push_back(&task);
   ++owner.routine_count_;
   Resume(task);
   return {task.id};
@@ -86,7 +90,14 @@ RoutineRunner::Task* RoutineRunner::Find(RoutineHandle handle) {
 bool RoutineRunner::IsRunning(RoutineHandle handle) { return Find(handle) != nullptr; }
 
 void RoutineRunner::End(Task& task) {
-  if (task.owner) --std::exchange(task.owner, nullptr)->routine_count_;
+  Component* owner = std::exchange(task.owner, nullptr);
+  if (!owner) return;
+  auto& by_owner = Tasks::Get().by_owner;
+  if (--owner->routine_count_ == 0) {
+    by_owner.erase(owner);
+  } else {
+    std::erase(by_owner[owner], &task);
+  }
 }
 
 void RoutineRunner::Stop(RoutineHandle handle) {
@@ -94,10 +105,7 @@ void RoutineRunner::Stop(RoutineHandle handle) {
 }
 
 void RoutineRunner::StopAll(const Component& owner) {
-  for (const std::unique_ptr<Task>& task : Tasks::Get().all) {
-    if (owner.routine_count_ == 0) return;
-    if (task->owner == &owner) End(*task);
-  }
+  while (owner.routine_count_ > 0) End(*Tasks::Get().by_owner[&owner].back());
 }
 
 bool RoutineHandle::IsRunning() const { return RoutineRunner::IsRunning(*this); }
