@@ -21,7 +21,7 @@ struct Outcome {
 Outcome RunProgram(std::string_view options) {
   const std::filesystem::path log = ScratchFolder() / "output";
   const std::string command = fmt::format(
-      "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=\"$PWD\" '{}' "
+      "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '{}' "
       "--data-dir data --content content {} > output 2>&1",
       ScratchFolder().string(), (engine::Platform::ProgramFolder() / "thornvale").string(), options);
   const int status = std::system(command.c_str());

@@ -45,13 +45,14 @@ void Create(const std::string& title, Uint32 flags) {
   if (!context) Fail("OpenGL ES 3 is not available");
 }
 
-/// With no display, SDL quietly falls back on a driver that shows nothing.
-bool HasDisplay() {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if (driver != "offscreen" && driver != "dummy") return true;
-  SDL_SetError("neither X11 nor Wayland answers");
-  return false;
+/// Left to itself, SDL would try one driver after another and settle on one that shows nothing.
+bool ConnectToDisplay() {
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    return false;
+  }
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11", SDL_HINT_DEFAULT);
+  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
 void ApplyCursor() {
@@ -86,7 +87,7 @@ void Window::Open(const std::string& title) {
   // `Input` decides for itself when a finger is the mouse, and the mouse a finger.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  if (!HasDisplay()) Fail("there is no display to open a window on");
+  if (!ConnectToDisplay()) Fail("there is no display to open a window on");
   Create(title, SDL_WINDOW_RESIZABLE);
   SDL_SetWindowMinimumSize(window, kMinWidth, kMinHeight);
   SDL_GL_SetSwapInterval(1);

@@ -42,7 +42,7 @@ TEST(Screen, ALoweredResolutionKeepsItsShareWhenTheWindowGrows) {
 }
 
 TEST(Window, WithoutADisplayOnlyOffscreenOpens) {
-  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) unsetenv(variable);
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);
   EXPECT_THROW(Window::Open("Test"), Error);
   EXPECT_FALSE(Window::IsOpen());
   Window::OpenOffscreen();
