@@ -37,6 +37,11 @@ std::map<std::string_view, std::set<const TypeInfo*>> AssetClassesByFolder() {
   for (const TypeInfo* type : TypeInfo::Registered()) {
     if (IsCreatableAs(*type, TypeFilter::Of<Asset>())) classes[type->Folder()].insert(&type->DefaultClass());
   }
+  // Where a class has a folder of its own and a declared default, that default settles it.
+  for (const TypeInfo* type : TypeInfo::Registered()) {
+    const bool is_default = type->Base() && &type->Base()->DefaultClass() == type;
+    if (is_default && type->Folder() != "resources") classes[type->Folder()] = {type};
+  }
   return classes;
 }
 
