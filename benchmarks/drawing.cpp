@@ -12,7 +12,7 @@ using engine::Renderer;
 
 /// At 1280 by 720, of a view with over 40,000 triangles, shadows, lamps, water and sky.
 double PicturesPerSecond() {
-  constexpr int kPictures = 60;
+  constexpr int kPictures = 90;
   support::PrepareProcess();
   engine::Window::OpenOffscreen();
   Renderer::Start();
@@ -21,8 +21,11 @@ double PicturesPerSecond() {
   Renderer::Capture();
 
   const auto start = std::chrono::steady_clock::now();
-  // Reading each picture back makes the driver finish it.
-  for (int i = 0; i < kPictures; ++i) Renderer::Capture();
+  for (int i = 1; i < kPictures; ++i) {
+    Renderer::DrawFrame();
+    engine::Window::Present();
+  }
+  Renderer::Capture();  // Reading the last one back waits for the driver to finish.
   return kPictures / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 

@@ -122,11 +122,11 @@ void DrawQueue::AddSurface(MeshDraw draw, const Material& material, const Placed
   (draw.state.blending.IsSeeThrough() ? see_through_ : solids_).push_back(draw);
 }
 
-// The mesh's back faces, shifted a little each way on the screen. Unlike a shell pushed out along the normals, this
-// has no gaps at the hard edges that all our models have.
 void DrawQueue::AddOutline(MeshDraw draw, const Color& color, float width) {
   draw.state.features |= gl::kOutline;
-  draw.state.mirrored = !draw.state.mirrored;
+  draw.state.coat = Coat::kOutlineMask;
+  solids_.push_back(draw);
+  draw.state.coat = Coat::kOutlineRim;
   draw.instance.color = color.Rgba();
   for (int copy = 0; copy < kOutlineCopies; ++copy) {
     const float angle = 2 * kPi * static_cast<float>(copy) / kOutlineCopies;

@@ -23,17 +23,17 @@ class Environment : public Component {
   /// Scales the ambient light. As it falls from 1 to `night_intensity`, all colours also turn from `day` to `night`.
   float ambient_intensity = 1;
   float night_intensity = 0.5F;
-  SkyColors day = {{0.33F, 0.56F, 0.85F, 1},
-                   {0.86F, 0.86F, 0.80F, 1},
-                   {0.60F, 0.65F, 0.76F, 1},
-                   {0.50F, 0.44F, 0.40F, 1},
+  SkyColors day = {{0.30F, 0.57F, 0.88F, 1},
+                   {0.85F, 0.89F, 0.85F, 1},
+                   {0.63F, 0.65F, 0.75F, 1},
+                   {0.55F, 0.49F, 0.44F, 1},
                    {1, 1, 1, 1}};
   SkyColors night = {{0.03F, 0.05F, 0.14F, 1},
                      {0.11F, 0.15F, 0.25F, 1},
-                     {0.50F, 0.66F, 1.15F, 1},
-                     {0.36F, 0.42F, 0.70F, 1},
+                     {0.58F, 0.70F, 1.2F, 1},
+                     {0.45F, 0.50F, 0.80F, 1},
                      {0.65F, 0.85F, 1.4F, 1}};
-  float clouds = 0.48F;  ///< 0.3 is a clear sky, 0.7 overcast.
+  float clouds = 0.43F;  ///< 0.3 is a clear sky, 0.7 overcast.
   float fog_start = 25;  ///< Metres from the camera.
   float fog_end = 140;   ///< Nothing is drawn beyond.
   float shadow_distance = 40;

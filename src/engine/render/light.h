@@ -15,7 +15,7 @@ ENGINE_ENUM(LightType, kPoint, kSpot, kDirectional);
 class Light : public Component {
  public:
   LightType type = LightType::kPoint;
-  Color color = {1, 0.93F, 0.78F};
+  Color color = {1, 0.9F, 0.74F};
   float intensity = 1;
   float range = 10;           ///< Metres at which a point or spot light has faded out.
   float spot_angle = 50;      ///< Degrees across the cone.

@@ -9,8 +9,8 @@
 namespace engine {
 namespace {
 
-/// Of a sun of intensity 1. With the default ambient light, ground at noon shows a little over its own colour.
-constexpr float kSunStrength = 0.54F;
+/// Of a sun of intensity 1. With the default ambient light, ground at noon shows about its own colour.
+constexpr float kSunStrength = 0.47F;
 
 void AddEnvironment(const Environment& environment, const View& view, Lighting& lighting) {
   const SkyColors colors = environment.Colors();

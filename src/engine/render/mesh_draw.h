@@ -12,9 +12,14 @@ namespace engine {
 
 class Mesh;
 
+/// Solids are drawn in this order. An outline is its mesh shifted a little each way on the screen, wherever the mesh
+/// itself is not. Unlike a shell pushed out along the normals, that has no gaps at hard edges.
+enum class Coat { kSurface, kOutlineMask, kOutlineRim };
+
 /// All that two draws must share to go in one call. It holds a material's values rather than the material, so that
 /// copies batch too.
 struct DrawState {
+  Coat coat = Coat::kSurface;
   unsigned features = 0;  ///< Of `gl::Feature`.
   const Mesh* mesh = nullptr;
   int slot = 0;

@@ -22,10 +22,14 @@ using support::Build;
 
 MATCHER_P(LooksLike, color, "") { return Distance(arg, color.Rgb()) < 0.06F; }
 
+enum class Passes { kForSoftware, kForHardware };
+
 /// A camera 5 m before the origin, with a black sky and no sun.
-class Picture : public testing::Test {
+class Picture : public testing::TestWithParam<Passes> {
  protected:
   Picture() {
+    // Under another name the software driver is given the passes meant for graphics cards.
+    if (GetParam() == Passes::kForHardware) setenv("force_gl_renderer", "Card", 1);
     Screen::Reset(320, 180);
     Window::OpenOffscreen();
     Renderer::Start();
@@ -60,7 +64,7 @@ class Picture : public testing::Test {
   Ref<Camera> camera;
 };
 
-TEST_F(Picture, ShowsThingsWhereTheCameraSaysUntilTheyAreHidden) {
+TEST_P(Picture, ShowsThingsWhereTheCameraSaysUntilTheyAreHidden) {
   const Vec3 place(2, 1, 0);
   const Ref<MeshRenderer> cube = GlowingCube(place, kRed);
   GlowingCube(place * 2.0F + Vec3(0, 0, 5), kBlue);
@@ -74,7 +78,7 @@ TEST_F(Picture, ShowsThingsWhereTheCameraSaysUntilTheyAreHidden) {
   EXPECT_THAT(At(place), LooksLike(kBlue));
 }
 
-TEST_F(Picture, ShowsTheOutsideOfAMeshAlsoWhenItIsMirrored) {
+TEST_P(Picture, ShowsTheOutsideOfAMeshAlsoWhenItIsMirrored) {
   const Ref<MeshRenderer> shell = GlowingCube(kZero, kRed, Vec3(2));
   GlowingCube(kZero, kBlue);
   EXPECT_THAT(At(kZero), LooksLike(kRed));
@@ -82,14 +86,14 @@ TEST_F(Picture, ShowsTheOutsideOfAMeshAlsoWhenItIsMirrored) {
   EXPECT_THAT(At(kZero), LooksLike(kRed));
 }
 
-TEST_F(Picture, BatchesCopiesOfAMaterialAndCullsWhatIsOutOfView) {
+TEST_P(Picture, BatchesCopiesOfAMaterialAndCullsWhatIsOutOfView) {
   for (int i = 0; i < 3000; ++i) Cube({i % 10 - 5, i / 10 % 10 - 5, i < 1000 ? 20 : -20}, kRed * Random::Value());
   Renderer::DrawFrame();
   EXPECT_LE(Renderer::Statistics().draw_calls, 3);
   EXPECT_NEAR(Renderer::Statistics().triangles, 1000 * 12, 2);
 }
 
-TEST_F(Picture, TheSunCastsShadowsEvenOfWhatIsOutOfView) {
+TEST_P(Picture, TheSunCastsShadowsEvenOfWhatIsOutOfView) {
   const Ref<Light> sun = Build<Light>("{rotation: [0, 45, 0], components: {Light: {type: directional}}}");
   Cube({0, 0, 0.5F}, kGray, {20, 20, 1});
   const Ref<MeshRenderer> caster = Cube({-6, 0, -6}, kGray);
@@ -100,18 +104,22 @@ TEST_F(Picture, TheSunCastsShadowsEvenOfWhatIsOutOfView) {
   EXPECT_NEAR(At(kZero).g, lit, 0.01F);
 }
 
-TEST_F(Picture, LampsLightWhatIsInTheirRangeAndCone) {
+TEST_P(Picture, LampsLightWhatIsInTheirRangeAndCone) {
   Cube({0, 0, 0.5F}, kGray, {20, 20, 1});
   const float dark = At(kZero).r;
   const Ref<Light> lamp = Build<Light>("{position: [0, 0, -1], components: {Light: {range: 4}}}");
-  EXPECT_GT(At({1.5F, 0, 0}).r, dark + 0.1F);
+  EXPECT_GT(At({1.5F, 0, 0}).r, dark + 0.06F);
   EXPECT_NEAR(At({4.5F, 0, 0}).r, dark, 0.01F);
   lamp->type = LightType::kSpot;
-  EXPECT_GT(At(kZero).r, dark + 0.1F);
+  EXPECT_GT(At(kZero).r, dark + 0.06F);
   EXPECT_NEAR(At({1.5F, 0, 0}).r, dark, 0.01F);
+
+  for (int i = 0; i < 20; ++i) Instantiate(lamp, {0, 2, -1}, kIdentity);
+  Instantiate(lamp, {1.5F, 0, -2}, kIdentity);
+  EXPECT_GT(At({1.5F, 0, 0}).r, dark + 0.03F) << "of too many lamps, the nearest to the camera count";
 }
 
-TEST_F(Picture, AMaterialFadesOnceItsBlendingIsSetByName) {
+TEST_P(Picture, AMaterialFadesOnceItsBlendingIsSetByName) {
   const Ref<Material> material = GlowingCube(kZero, kRed.WithAlpha(0.5F))->SharedMaterial();
   GlowingCube({0, 0, 2}, kBlue);
   EXPECT_THAT(At(kZero), LooksLike(kRed));
@@ -122,7 +130,7 @@ TEST_F(Picture, AMaterialFadesOnceItsBlendingIsSetByName) {
   EXPECT_THAT(At(kZero), LooksLike(Lerp(kRed, kBlue, 0.5F)));
 }
 
-TEST_F(Picture, AnOutlineRimsItsMeshWithoutCoveringIt) {
+TEST_P(Picture, AnOutlineRimsItsMeshWithoutCoveringIt) {
   GlowingCube(kZero, kRed);
   const Ref<Material> outline = Cube(kZero, kGreen)->SharedMaterial();
   outline->shading = Shading::kOutline;
@@ -132,7 +140,7 @@ TEST_F(Picture, AnOutlineRimsItsMeshWithoutCoveringIt) {
   EXPECT_THAT(At({1, 0, -0.5F}), LooksLike(kBlack));
 }
 
-TEST_F(Picture, HeldItemsShowThroughWallsWithTheirOwnFieldOfView) {
+TEST_P(Picture, HeldItemsShowThroughWallsWithTheirOwnFieldOfView) {
   GlowingCube({0, 0, -4}, kBlue, {9, 9, 1});
   const Ref<Camera> held_camera = Build<Camera>("{position: [0, 0, -5], components: {Camera: {field_of_view: 25}}}");
   held_camera->held_items = GlowingCube({1, 0, 0}, kRed, Vec3(0.3F))->Owner();
@@ -141,7 +149,7 @@ TEST_F(Picture, HeldItemsShowThroughWallsWithTheirOwnFieldOfView) {
   EXPECT_THAT(At({1, 0, 0}), LooksLike(kBlue));
 }
 
-TEST_F(Picture, ASkinnedMeshFollowsTheBonesOfItsName) {
+TEST_P(Picture, ASkinnedMeshFollowsTheBonesOfItsName) {
   MeshData data = Mesh::Cube()->Data();
   data.bones = {{"Hips"}, {"Hand", {0, -1, 0}}};
   for (Vertex& vertex : data.vertices) vertex.bone = 1;
@@ -159,7 +167,7 @@ TEST_F(Picture, ASkinnedMeshFollowsTheBonesOfItsName) {
   EXPECT_THAT(At({-1, 0, 0}), LooksLike(kRed));
 }
 
-TEST_F(Picture, ProfilesDrainColourAndBlurWhatIsOutOfFocus) {
+TEST_P(Picture, ProfilesDrainColourAndBlurWhatIsOutOfFocus) {
   Screen::Reset(1280, 720);
   GlowingCube(kZero, kRed);
   const Ref<PostProcessProfile> profile =
@@ -174,7 +182,7 @@ TEST_F(Picture, ProfilesDrainColourAndBlurWhatIsOutOfFocus) {
   EXPECT_THAT(At(kZero), LooksLike(kWhite * 0.3F));
 }
 
-TEST_F(Picture, ParticlesLinesAndTrailsShareOneDrawCall) {
+TEST_P(Picture, ParticlesLinesAndTrailsShareOneDrawCall) {
   Renderer::DrawFrame();
   const int empty_calls = Renderer::Statistics().draw_calls;
   Build("components: {ParticleSystem: {burst: 1, speed: 0, size: 1, shape: dot, glows: true, colors: ['#f00']}}");
@@ -192,7 +200,7 @@ TEST_F(Picture, ParticlesLinesAndTrailsShareOneDrawCall) {
   EXPECT_THAT(At({0, -2, 0}), LooksLike(kBlack));
 }
 
-TEST_F(Picture, TheOverlayShowsAPngAndItsUpdatesAlsoInANewContext) {
+TEST_P(Picture, TheOverlayShowsAPngAndItsUpdatesAlsoInANewContext) {
   Raster file(1, 2, Pack(kRed));
   file.At(0, 1) = Pack(kBlue.WithAlpha(0.5F));
   support::UseEmptyContent();
@@ -216,12 +224,13 @@ TEST_F(Picture, TheOverlayShowsAPngAndItsUpdatesAlsoInANewContext) {
   EXPECT_THAT(Pixel({50, 74}), LooksLike(kGreen));
 }
 
-TEST_F(Picture, AGladeIsCheapToDrawByDayAndReadableByNight) {
+TEST_P(Picture, AGladeIsCheapToDrawByDayAndReadableByNight) {
   Screen::Reset(1280, 720);
   camera = support::BuildGlade();
   support::StepSeconds(3);
   const auto save = [](std::string_view name) {
-    Renderer::SaveScreenshot(support::ProjectFolder() / fmt::format("build/screens/glade_{}.png", name));
+    const char* ending = GetParam() == Passes::kForHardware ? "_multisampled" : "";
+    Renderer::SaveScreenshot(support::ProjectFolder() / fmt::format("build/screens/glade_{}{}.png", name, ending));
     EXPECT_LT(Renderer::Statistics().draw_calls, 150) << name;
   };
   const auto save_both_views = [&](std::string_view time) {
@@ -243,6 +252,9 @@ TEST_F(Picture, AGladeIsCheapToDrawByDayAndReadableByNight) {
   save_both_views("night");
   EXPECT_THAT(At(unlit_grass).g / by_day, testing::AllOf(testing::Gt(0.25F), testing::Lt(0.5F)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Software, Picture, testing::Values(Passes::kForSoftware));
+INSTANTIATE_TEST_SUITE_P(Hardware, Picture, testing::Values(Passes::kForHardware));
 
 }  // namespace
 }  // namespace engine

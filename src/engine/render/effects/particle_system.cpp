@@ -71,17 +71,22 @@ void ParticleSystem::OnDisabled() {
 // The burst waits for the late frame: whoever plays an effect often places it only afterwards.
 void ParticleSystem::StartEmitting() {
   is_emitting_ = true;
+  was_played_ = true;
   elapsed_ = 0;
   owed_particles_ = static_cast<float>(burst);
 }
 
 void ParticleSystem::OnLateFrame() {
-  if (!IsPlaying()) return;
   const float seconds = Time::Delta();
   for (Particle& particle : particles_) Advance(particle, seconds);
   std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
   if (is_emitting_) Emit(seconds);
-  if (destroy_when_done && !IsPlaying()) Destroy(Owner());
+  if (destroy_when_done && IsDone()) Destroy(Owner());
+}
+
+bool ParticleSystem::IsDone() const {
+  const auto is_playing = [](const Ref<ParticleSystem>& system) { return system->IsPlaying(); };
+  return was_played_ && !IsPlaying() && std::ranges::none_of(GetComponentsInChildren<ParticleSystem>(), is_playing);
 }
 
 void ParticleSystem::Emit(float seconds) {

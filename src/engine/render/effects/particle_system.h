@@ -27,7 +27,7 @@ class ParticleSystem : public Effect {
   float duration = 1;              ///< Seconds.
   int burst = 0;                   ///< Particles at once when it is played.
   float rate = 0;                  ///< Particles a second.
-  bool destroy_when_done = false;  ///< The object, once the last particle is gone.
+  bool destroy_when_done = false;  ///< The object, once the last particle on it and below it is gone.
 
   // Where
   Vec3 area;  ///< Size of the box about the object in which they start.
@@ -84,6 +84,7 @@ class ParticleSystem : public Effect {
   void OnLateFrame() override;
 
   void StartEmitting();
+  bool IsDone() const;
   void Emit(float seconds);
   Particle NewParticle();
   void Advance(Particle& particle, float seconds) const;
@@ -95,6 +96,7 @@ class ParticleSystem : public Effect {
   std::vector<Particle> particles_;
   RandomStream random_{InstanceId()};
   bool is_emitting_ = false;
+  bool was_played_ = false;
   float elapsed_ = 0;
   float owed_particles_ = 0;
 };

@@ -30,7 +30,7 @@ constexpr std::array<ShaderFiles, 7> kShaderFiles = {{
 
 /// In the order of `Feature`'s bits.
 constexpr std::array kFeatureNames = {"SKINNED", "TEXTURED", "CUTOUT",  "SHADOWED", "LAMPS",
-                                      "MOTTLED", "WATER",    "OUTLINE", "ADDITIVE", "IN_WORLD"};
+                                      "MOTTLED", "WATER",    "OUTLINE", "ADDITIVE", "IN_WORLD", "MANY_LAMPS"};
 
 bool DriverIsSoftware() {
   const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -70,6 +70,7 @@ Program& Device::Use(Shader shader, unsigned features) {
 std::string Device::Defines(Shader shader, unsigned features) const {
   std::string defines = fmt::format("#define MAX_BONES {}\n#define MAX_LAMPS {}\n#define HELD_DEPTH_SHARE {}\n",
                                     MeshData::kMaxBones, Lamp::kMaxInView, kHeldDepthShare);
+  defines += fmt::format("#define FEW_LAMPS {}\n", kFewLamps);
   defines += is_software_ ? "#define SMOOTH_EDGES\n" : "#define SOFT_SHADOWS\n";
   if (shader == Shader::kDepth) defines += "#define DEPTH_ONLY\n";
   for (std::size_t bit = 0; bit < kFeatureNames.size(); ++bit) {

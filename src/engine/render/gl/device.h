@@ -13,6 +13,9 @@ namespace engine::gl {
 /// Held items take this nearest part of the depth range and the world the rest, so that no wall cuts them.
 constexpr float kHeldDepthShare = 0.05F;
 
+/// Up to this many lamps are shaded by an unrolled loop, which a software driver runs much faster.
+constexpr int kFewLamps = 2;
+
 enum class Shader { kMesh, kDepth, kFlat, kSky, kBlur, kFocus, kPresent };
 
 /// Optional parts of the shaders. Each combination in use is compiled on its own, so that none pays for the others.
@@ -27,6 +30,7 @@ enum Feature : unsigned {
   kOutline = 1 << 7,
   kAdditive = 1 << 8,
   kInWorld = 1 << 9,
+  kManyLamps = 1 << 10,
 };
 
 /// Replaces the contents of a buffer that is refilled for every pass, and leaves it bound.

@@ -19,7 +19,7 @@ void FinishingPass::BeginScene(glm::ivec2 size, const Vec3& background) {
   target.Bind();
   glDepthMask(GL_TRUE);
   glClearColor(background.r, background.g, background.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void FinishingPass::Finish(const RenderTarget& output, const DepthOfField& focus, const View& world, const View& held) {

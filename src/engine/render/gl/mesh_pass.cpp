@@ -29,13 +29,21 @@ void SetBlending(const Blending& blending) {
   EnableBlending(by_alpha ? GL_SRC_ALPHA : ToGl(blending.source), ToGl(blending.destination));
 }
 
+void SetStencil(Coat coat) {
+  const bool is_mask = coat == Coat::kOutlineMask;
+  SetEnabled(GL_STENCIL_TEST, coat != Coat::kSurface);
+  // A mask fails the test everywhere, so it draws nothing and only leaves its mark.
+  glStencilFunc(is_mask ? GL_NEVER : GL_NOTEQUAL, 1, 1);
+  glStencilOp(is_mask ? GL_REPLACE : GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
 void SetLamps(Program& program, std::span<const Lamp> lamps, const LampSet& chosen) {
-  std::array<Lamp, Lamp::kMaxInView> packed;
+  std::array<Lamp, Lamp::kMaxInView> packed;  // Those left over are dark.
   int count = 0;
   for (std::size_t i = 0; i < lamps.size(); ++i) {
     if (chosen[i]) packed[count++] = lamps[i];
   }
-  glUniform4fv(program.Uniform("u_lamps"), count * sizeof(Lamp) / sizeof(Vec4), &packed[0].position.x);
+  glUniform4fv(program.Uniform("u_lamps"), std::max(count, kFewLamps) * sizeof(Lamp) / sizeof(Vec4), &packed[0].position.x);
   glUniform1i(program.Uniform("u_lamp_count"), count);
 }
 
@@ -55,10 +63,13 @@ void MeshPass::DrawDepth(std::span<const MeshDraw> draws) {
 
 void MeshPass::DrawSolids(std::span<const MeshDraw> draws, std::span<const Lamp> lamps) {
   Prepare(draws);
-  // Outlines go last: the test of depth then lets through only their rims.
   std::ranges::stable_sort(
-      runs_, {}, [](const Run& run) { return std::pair(run.first->state.features & kOutline, run.first->distance); });
-  for (const Run& run : runs_) Shade(run, lamps);
+      runs_, {}, [](const Run& run) { return std::pair(run.first->state.coat, run.first->distance); });
+  for (const Run& run : runs_) {
+    SetStencil(run.first->state.coat);
+    Shade(run, lamps);
+  }
+  SetStencil(Coat::kSurface);
 }
 
 void MeshPass::DrawInOrder(std::span<const MeshDraw> draws, std::span<const Lamp> lamps) {
@@ -80,7 +91,7 @@ void MeshPass::Prepare(std::span<const MeshDraw> draws) {
 
 void MeshPass::Shade(const Run& run, std::span<const Lamp> lamps) {
   const DrawState& state = run.first->state;
-  Program& program = device_.Use(Shader::kMesh, state.features);
+  Program& program = device_.Use(Shader::kMesh, run.lamps.count() > kFewLamps ? state.features | kManyLamps : state.features);
   if (state.texture) {
     state.texture->Bind();
     glUniform2f(program.Uniform("u_tiling"), state.tiling_x, state.tiling_y);

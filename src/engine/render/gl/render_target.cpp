@@ -32,13 +32,13 @@ void RenderTarget::Resize(glm::ivec2 new_size) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Id());
   if (layout_ == Layout::kMultisampled) {
     color_ = AttachSamples(GL_COLOR_ATTACHMENT0, GL_RGBA8);
-    depth_ = AttachSamples(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
+    depth_ = AttachSamples(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8);
   } else if (layout_ == Layout::kShadowMap) {
-    AttachDepthTexture(GL_DEPTH_COMPONENT16, GL_LINEAR);
+    AttachDepthTexture(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   } else {
     AttachColorTexture();
-    if (layout_ == Layout::kColorAndDepth) AttachDepthTexture(GL_DEPTH_COMPONENT24, GL_NEAREST);
+    if (layout_ == Layout::kColorAndDepth) AttachDepthTexture(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, GL_NEAREST);
   }
 }
 
@@ -47,9 +47,9 @@ void RenderTarget::AttachColorTexture() {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_.Id(), 0);
 }
 
-void RenderTarget::AttachDepthTexture(unsigned format, unsigned filter) {
+void RenderTarget::AttachDepthTexture(unsigned attachment, unsigned format, unsigned filter) {
   depth_ = CreateTexture(size_, format, filter);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_.Id(), 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, depth_.Id(), 0);
 }
 
 Resource RenderTarget::AttachSamples(unsigned attachment, unsigned format) const {

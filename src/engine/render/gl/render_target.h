@@ -32,7 +32,7 @@ class RenderTarget {
 
  private:
   void AttachColorTexture();
-  void AttachDepthTexture(unsigned format, unsigned filter);
+  void AttachDepthTexture(unsigned attachment, unsigned format, unsigned filter);
   Resource AttachSamples(unsigned attachment, unsigned format) const;
 
   Layout layout_;

@@ -37,7 +37,11 @@ float Sunshine() { return 1.0; }
 #ifdef LAMPS
 // Three entries a lamp: position and 1 / range squared; colour and cone offset; direction times cone sharpness.
 uniform vec4 u_lamps[3 * MAX_LAMPS];
+#ifdef MANY_LAMPS
 uniform int u_lamp_count;
+#else
+const int u_lamp_count = FEW_LAMPS;
+#endif
 in vec3 v_normal;
 in vec3 v_albedo;
 
@@ -54,24 +58,24 @@ vec3 LampLight() {
     sum += u_lamps[i + 1].rgb * (reach * reach * cone * cone * facing);
   }
   // Lamps hardly show in daylight, and level off rather than burn out.
-  return sum / (1.0 + 0.55 * sum.r) * (1.8 - 1.3 * u_daylight * u_has_sun);
+  return sum / (1.0 + 0.55 * sum.r) * (1.7 - 1.45 * u_daylight * u_has_sun);
 }
 #endif
 
 #ifdef WATER
 vec4 Rippled(vec4 body, float sunshine) {
   vec2 at = v_world.xz * u_mottle.y;
-  vec2 first = texture(u_noise, at * 2.0 + u_time * vec2(0.011, 0.007)).ba;
-  vec2 second = texture(u_noise, at.yx * 2.9 - u_time * vec2(0.008, 0.013)).ba;
+  vec2 first = texture(u_noise, at * 3.1 + u_time * vec2(0.011, 0.007)).ba;
+  vec2 second = texture(u_noise, at.yx * 4.3 - u_time * vec2(0.008, 0.013)).ba;
   vec2 slope = first + second - 1.0;
   vec3 normal = normalize(vec3(slope.x, 3.5, slope.y));
   vec3 mirrored = reflect(normalize(v_world - u_eye), normal);
   float grazing = 1.0 - abs(mirrored.y);
   float reflectance = 0.08 + 0.6 * grazing * grazing * grazing;
-  float crest = smoothstep(0.045, 0.0, abs(slope.x - 0.08)) * smoothstep(-0.05, 0.3, slope.y);
+  float crest = max(1.0 - 12.0 * abs(slope.x - 0.05), 0.0) * smoothstep(-0.15, 0.45, slope.y);
   float glint = smoothstep(0.992, 0.998, dot(mirrored, u_to_sun)) * sunshine;
-  vec3 color = mix(body.rgb * (1.0 + 0.22 * slope.x), SkyGradient(mirrored.y), reflectance);
-  color += (u_sky_light + u_sun_light * sunshine) * (0.3 * crest) + u_sun_light * glint;
+  vec3 color = mix(body.rgb * (1.0 + 0.13 * slope.x), SkyGradient(mirrored.y), reflectance);
+  color += (u_sky_light + u_sun_light * sunshine) * (0.2 * crest) + u_sun_light * glint;
   return vec4(color, min(body.a + 0.5 * reflectance + 0.3 * crest + glint, 1.0));
 }
 #endif

@@ -28,6 +28,7 @@ out vec3 v_normal;
 out vec3 v_albedo;
 #endif
 
+const float kOutlineDistanceFactor = 0.98;
 const vec3 kHighlightColor = vec3(0.22, 0.18, 0.08);
 
 vec3 PlaceNormal(mat3x4 rows, vec3 normal) {
@@ -54,6 +55,8 @@ void main() {
 #endif
 
 #if defined(OUTLINE)
+  // Brought nearer, or the ground would hide the lower part of the rim.
+  gl_Position = u_view_projection * vec4(u_eye + (world - u_eye) * kOutlineDistanceFactor, 1.0);
   gl_Position.xy += i_effects.xy * vec2(1.0 / u_aspect, 1.0) * gl_Position.w;
   v_shaded = i_color;
   v_sunlit = vec3(0.0);
@@ -73,7 +76,8 @@ void main() {
 #endif
 #ifdef LAMPS
   v_normal = normal;
-  v_albedo = albedo.rgb * (1.0 - glow);
+  // Partly greyed, so that grass by a fire looks warm and not lurid.
+  v_albedo = mix(albedo.rgb, vec3(Luminance(albedo.rgb)), 0.65) * (1.0 - glow);
 #endif
 #endif
 }

@@ -24,7 +24,8 @@ void main() {
   color += Stars(ray) * above_haze * max(1.0 - 2.0 * u_daylight, 0.0);
   color = mix(color, vec3(1.0, 0.98, 0.9), smoothstep(0.9990, 0.9993, towards_sun));
 
-  float density = texture(u_noise, ray.xz / (abs(ray.y) + 0.22) * 0.16 + u_time * 0.0012).r + u_clouds - 1.0;
-  vec3 cloud = mix(u_horizon * 1.15, vec3(1.0, 0.98, 0.95), u_daylight * u_daylight) * (1.0 - 0.5 * max(density - 0.08, 0.0));
+  float density = texture(u_noise, ray.xz / (abs(ray.y) + 0.22) * 0.3 + u_time * 0.002).r + u_clouds - 1.0;
+  vec3 cloud = mix(u_horizon * 1.15, vec3(1.0, 0.98, 0.95), u_daylight * u_daylight);
+  cloud *= 1.0 - 0.4 * max(density - 0.08, 0.0);
   o_color = vec4(Graded(mix(color, cloud, 0.85 * smoothstep(0.0, 0.09, density) * above_haze)), 1.0);
 }
