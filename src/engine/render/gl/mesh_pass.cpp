@@ -43,7 +43,8 @@ void SetLamps(Program& program, std::span<const Lamp> lamps, const LampSet& chos
   for (std::size_t i = 0; i < lamps.size(); ++i) {
     if (chosen[i]) packed[count++] = lamps[i];
   }
-  glUniform4fv(program.Uniform("u_lamps"), std::max(count, kFewLamps) * sizeof(Lamp) / sizeof(Vec4), &packed[0].position.x);
+  glUniform4fv(program.Uniform("u_lamps"), std::max(count, kFewLamps) * sizeof(Lamp) / sizeof(Vec4),
+               &packed[0].position.x);
   glUniform1i(program.Uniform("u_lamp_count"), count);
 }
 
@@ -63,8 +64,8 @@ void MeshPass::DrawDepth(std::span<const MeshDraw> draws) {
 
 void MeshPass::DrawSolids(std::span<const MeshDraw> draws, std::span<const Lamp> lamps) {
   Prepare(draws);
-  std::ranges::stable_sort(
-      runs_, {}, [](const Run& run) { return std::pair(run.first->state.coat, run.first->distance); });
+  std::ranges::stable_sort(runs_, {},
+                           [](const Run& run) { return std::pair(run.first->state.coat, run.first->distance); });
   for (const Run& run : runs_) {
     SetStencil(run.first->state.coat);
     Shade(run, lamps);
@@ -91,7 +92,8 @@ void MeshPass::Prepare(std::span<const MeshDraw> draws) {
 
 void MeshPass::Shade(const Run& run, std::span<const Lamp> lamps) {
   const DrawState& state = run.first->state;
-  Program& program = device_.Use(Shader::kMesh, run.lamps.count() > kFewLamps ? state.features | kManyLamps : state.features);
+  Program& program =
+      device_.Use(Shader::kMesh, run.lamps.count() > kFewLamps ? state.features | kManyLamps : state.features);
   if (state.texture) {
     state.texture->Bind();
     glUniform2f(program.Uniform("u_tiling"), state.tiling_x, state.tiling_y);

@@ -38,7 +38,8 @@ void RenderTarget::Resize(glm::ivec2 new_size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   } else {
     AttachColorTexture();
-    if (layout_ == Layout::kColorAndDepth) AttachDepthTexture(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, GL_NEAREST);
+    if (layout_ == Layout::kColorAndDepth)
+      AttachDepthTexture(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, GL_NEAREST);
   }
 }
 

@@ -83,12 +83,16 @@ vec4 Rippled(vec4 body, float sunshine) {
 void main() {
   float sunshine = Sunshine();
   vec4 color = vec4(v_shaded.rgb + v_sunlit * sunshine, v_shaded.a);
-#ifdef LAMPS
-  color.rgb += v_albedo * LampLight();
-#endif
+  vec4 texel = vec4(1.0);
 #ifdef TEXTURED
-  vec4 texel = texture(u_texture, v_uv);
-  color *= vec4(texel.rgb / max(texel.a, 0.004), texel.a);
+  texel = texture(u_texture, v_uv);
+  texel.rgb /= max(texel.a, 0.004);
+  color *= texel;
+#endif
+#ifdef LAMPS
+  // Partly greyed, so that grass by a fire looks warm and not lurid.
+  vec3 albedo = v_albedo * texel.rgb;
+  color.rgb += mix(albedo, vec3(Luminance(albedo)), 0.5) * LampLight();
 #endif
 #ifdef CUTOUT
   if (color.a < 0.5) discard;

@@ -76,8 +76,7 @@ void main() {
 #endif
 #ifdef LAMPS
   v_normal = normal;
-  // Partly greyed, so that grass by a fire looks warm and not lurid.
-  v_albedo = mix(albedo.rgb, vec3(Luminance(albedo.rgb)), 0.65) * (1.0 - glow);
+  v_albedo = albedo.rgb * (1.0 - glow);
 #endif
 #endif
 }
