@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/instances.h"
+#include "survival_ui/kit/ui_panel.h"
+
+namespace Thornvale {
+
+class InventoryData;
+class ItemSlot;
+class ItemSlotPanel;
+class PlayerCharacter;
+
+/// One player's head-up display, and the parent of that player's panels. Every piece is optional.
+class PlayerUI : public UIPanel {
+ public:
+  int player_id = 0;
+  engine::Ref<engine::ui::Text> gold_value;
+  engine::Ref<UIPanel> damage_fx;
+  engine::Ref<UIPanel> cold_fx;
+  engine::Ref<engine::ui::Text> build_mode_text;
+  engine::Ref<engine::SceneObject> build_controls;  ///< Active in build mode: the turn and cancel buttons.
+  engine::Ref<engine::ui::Image> tps_cursor;
+  engine::Ref<engine::SceneObject> riding_button;
+  engine::Event<> onCancelSelection;
+
+  static void Describe(engine::Type<PlayerUI>& type);
+
+  static engine::Ref<PlayerUI> Get(int player_id = 0);
+  static engine::Ref<PlayerUI> GetFirst();
+  static const std::vector<engine::Ref<PlayerUI>>& GetAll() { return ui_list.All(); }
+  static void ShowUI();
+  static void HideUI();
+  static bool IsUIVisible();
+
+  engine::Ref<PlayerCharacter> GetPlayer() const;
+  bool IsBuildMode() const;
+
+  /// Unselects items and recipes, closes the action menus, and raises `onCancelSelection`.
+  void CancelSelection();
+  engine::Ref<ItemSlot> GetSelectedSlot() const;
+  engine::Ref<ItemSlot> GetDragSlot() const;
+  /// -1 if nothing is selected.
+  int GetSelectedSlotIndex() const;
+  std::shared_ptr<InventoryData> GetSelectedSlotInventory() const;
+
+  void OnClickCraft();
+  void OnClickStopRide();
+  /// Turns what is being placed by a small step, or by a quarter.
+  void OnClickTurnBuild(float degrees);
+  void OnClickQuarterTurnBuild();
+
+  void DoDamageFX();
+  /// For a continuing cause: flashes only if the last flash was a while ago.
+  void DoDamageFXInterval();
+
+ private:
+  void OnCreated() override;
+  void OnFirstFrame() override;
+  void OnFrame() override;
+  void OnDestroyed() override;
+
+  void ShowModes();
+  void ShowHardship(PlayerCharacter& player);
+  void ShowWornBag(engine::Ref<PlayerCharacter> player);
+  void ToggleCrafting();
+  void HideActionMenus();
+
+  std::vector<engine::Ref<ItemSlotPanel>> item_slot_panels;
+  float damage_fx_timer = 0;  ///< Seconds; below 0 for a while after a flash.
+
+  static inline engine::Instances<PlayerUI> ui_list;
+};
+
+}  // namespace Thornvale
