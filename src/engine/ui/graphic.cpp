@@ -1,11 +1,13 @@
 #include "engine/ui/graphic.h"
 
 #include "engine/prelude.h"
+#include "engine/render/material.h"
 
 namespace engine::ui {
 
 void Graphic::Describe(Type<Graphic>& type) {
   type.Field("color", &Graphic::color);
+  type.Field("material", &Graphic::material);
   type.Field("takes_pointer", &Graphic::takes_pointer);
 }
 

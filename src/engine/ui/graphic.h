@@ -3,6 +3,10 @@
 #include "engine/math/color.h"
 #include "engine/ui/rect.h"
 
+namespace engine {
+class Material;
+}
+
 namespace engine::ui {
 
 class Painter;
@@ -11,6 +15,7 @@ class Painter;
 class Graphic : public Component {
  public:
   Color color{1, 1, 1, 1};
+  Ref<Material> material;     ///< Optional. The interface is unlit, so only its colour counts.
   bool takes_pointer = true;  ///< Whether the pointer and ray tests hit it, however clear it is.
 
   static void Describe(Type<Graphic>& type);

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/prelude.h"
+#include "engine/render/material.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/elements.h"
 #include "engine/ui/graphic.h"
@@ -111,6 +112,7 @@ void Interface::Paint(TriangleList& overlay) {
   for (const Element& element : CollectElements()) {
     if (element.Opacity() < kLeastOpacity || !HasExtent(element.clip)) continue;
     Color tint = element.graphic->Tint();
+    if (const Ref<Material> material = element.graphic->material) tint = tint * material->color;
     tint.a *= element.group.alpha;
     Painter painter(overlay, element.projection, element.clip, tint);
     if (painter.PixelsPerUnit() > 0) element.graphic->Paint(painter, element.area);

@@ -14,7 +14,7 @@ class GroupData;
 /// `CategorySlot`s.
 class CraftPanel : public HudPanel<CraftPanel, UISlotPanel> {
  public:
-  engine::Ref<engine::Animator> animator;  ///< Optional.
+  engine::Ref<engine::Animator> animator;                  ///< Optional.
   std::vector<engine::Ref<GroupData>> default_categories;  ///< The groups that its slots were authored with.
 
   static void Describe(engine::Type<CraftPanel>& type);
