@@ -7,6 +7,9 @@
 #include "data/save/player_data.h"
 #include "engine/platform/platform.h"
 #include "engine/prelude.h"
+#include "frontend/configuration/cdn.h"
+#include "frontend/configuration/game_info_asset.h"
+#include "frontend/menu/main_menu.h"
 
 using namespace engine;
 
@@ -39,6 +42,8 @@ void AssetManager::Describe(Type<AssetManager>& type) {
   type.Field("m_敌方搜索层", &AssetManager::m_敌方搜索层);
   type.Field("m_生物碰撞层", &AssetManager::m_生物碰撞层);
   type.Field("m_云端资源地址", &AssetManager::m_云端资源地址);
+  type.Field("cdn_url", &AssetManager::cdn_url);
+  type.Field("m_游戏版本信息", &AssetManager::m_游戏版本信息);
   type.Field("m_控制系统", &AssetManager::m_控制系统);
   type.Field("m_包体", &AssetManager::m_包体);
   type.Field("m_测试码", &AssetManager::m_测试码);
@@ -54,7 +59,8 @@ void AssetManager::Describe(Type<AssetManager>& type) {
 }
 
 bool AssetManager::m_无敌无限资源_模式() {
-  return Instance()->m_开发者模式 && Platform::Kind() != PlatformKind::Android;
+  if (Instance()->m_开发者模式 && Platform::Kind() != PlatformKind::Android) return true;
+  return !MainMenu::GMCode.empty() && MainMenu::GMCode == Instance()->m_测试码 && CDN::bate() && CDN::bate()->m_测试模式;
 }
 
 bool AssetManager::m_安卓控制系统() { return Instance()->m_控制系统 == ControlPystem::Android; }

@@ -1,5 +1,7 @@
 #include "engine/platform/http_request.h"
 
+#include <filesystem>
+
 #include <curl/curl.h>
 #include <fmt/format.h>
 
@@ -8,6 +10,8 @@ namespace {
 
 constexpr std::size_t kMaxBodyBytes = 64 << 20;
 constexpr long kMaxRedirects = 8;
+
+std::string PercentEncoded(char c) { return fmt::format("%{:02X}", static_cast<unsigned char>(c)); }
 
 std::size_t AppendToBody(char* bytes, std::size_t size, std::size_t count, void* destination) {
   std::string& body = *static_cast<std::string*>(destination);
@@ -74,6 +78,14 @@ int HttpRequest::Status() const { return static_cast<int>(transfer->status); }
 const std::string& HttpRequest::Body() const { return transfer->body; }
 const std::string& HttpRequest::Failure() const { return transfer->failure; }
 
+std::string FileUrl(const std::string& path) {
+  std::string url = "file://";
+  for (const char c : std::filesystem::absolute(path).string()) {
+    url += IsSafeInForm(c) || c == '/' ? std::string(1, c) : PercentEncoded(c);
+  }
+  return url;
+}
+
 std::string EscapeFormValue(std::string_view value) {
   std::string escaped;
   for (const char c : value) {
@@ -82,7 +94,7 @@ std::string EscapeFormValue(std::string_view value) {
     } else if (c == ' ') {
       escaped += '+';
     } else {
-      escaped += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+      escaped += PercentEncoded(c);
     }
   }
   return escaped;

@@ -35,6 +35,9 @@ class HttpRequest {
   std::unique_ptr<Transfer> transfer;
 };
 
+/// The `file:` address of a path.
+std::string FileUrl(const std::string& path);
+
 /// Escapes a query value as an HTML form does: a space becomes "+", other reserved bytes "%XX".
 std::string EscapeFormValue(std::string_view value);
 

@@ -76,6 +76,7 @@ class SceneObject final : public Object {
   int SiblingIndex() const;
   /// An index beyond the end makes it the last child.
   void SetSiblingIndex(int index);
+  void MakeLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
 
   // Pose
 

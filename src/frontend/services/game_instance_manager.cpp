@@ -1,0 +1,18 @@
+#include "frontend/services/game_instance_manager.h"
+
+#include "data/settings/asset_manager.h"
+#include "engine/platform/screen.h"
+#include "engine/prelude.h"
+
+using namespace engine;
+
+ENGINE_REGISTER(L_游戏实例管理器);
+
+Ref<AssetManager> L_游戏实例管理器::assetManager() { return AssetManager::Instance(); }
+
+void L_游戏实例管理器::OnFirstFrame() {
+  Screen::SetCursorLocked(false);
+  Screen::SetCursorVisible(true);
+}
+
+void L_游戏实例管理器::f_延帧执行(std::function<void()> action) { After(0, std::move(action)); }
