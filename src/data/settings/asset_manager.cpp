@@ -60,7 +60,8 @@ void AssetManager::Describe(Type<AssetManager>& type) {
 
 bool AssetManager::m_无敌无限资源_模式() {
   if (Instance()->m_开发者模式 && Platform::Kind() != PlatformKind::Android) return true;
-  return !MainMenu::GMCode.empty() && MainMenu::GMCode == Instance()->m_测试码 && CDN::bate() && CDN::bate()->m_测试模式;
+  return !MainMenu::GMCode.empty() && MainMenu::GMCode == Instance()->m_测试码 && CDN::bate() &&
+         CDN::bate()->m_测试模式;
 }
 
 bool AssetManager::m_安卓控制系统() { return Instance()->m_控制系统 == ControlPystem::Android; }

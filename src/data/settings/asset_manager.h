@@ -47,7 +47,7 @@ class AssetManager : public AssetSingleGet<AssetManager> {
   engine::LayerMask m_生物碰撞层;  ///< Layers of creatures' colliders.
 
   std::string m_云端资源地址;                         ///< Address of the remote configuration.
-  std::string cdn_url;  ///< Address of the content-delivery service.
+  std::string cdn_url;                                ///< Address of the content-delivery service.
   engine::Ref<GameInfoAsset> m_游戏版本信息;          ///< The build's own copy of that configuration.
   ControlPystem m_控制系统 = ControlPystem::Windows;  ///< Control scheme.
   VersionEnum m_包体 = VersionEnum::发布;             ///< Build kind.

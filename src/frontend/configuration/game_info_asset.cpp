@@ -9,7 +9,9 @@ ENGINE_REGISTER(GameInfoAsset);
 
 void GameInfoAsset::Describe(Type<GameInfoAsset>& type) { type.Field("bateInfo", &GameInfoAsset::bateInfo).Required(); }
 
-Ref<GameInfoAsset> GameInfoAsset::Instance() { return infoAsset ? infoAsset : AssetManager::Instance()->m_游戏版本信息; }
+Ref<GameInfoAsset> GameInfoAsset::Instance() {
+  return infoAsset ? infoAsset : AssetManager::Instance()->m_游戏版本信息;
+}
 
 void GameInfoAsset::test() {
   const DateTime today = Time::Date();

@@ -17,22 +17,22 @@ class Text;
 /// taken over the remote configuration.
 class MainMenu : public engine::Component {
  public:
-  engine::Ref<engine::ui::Canvas> GMCAN;         ///< The hidden test console.
-  engine::Color m_点亮;                          ///< Lit: the colour of a usable button's label.
-  std::optional<ConfigurationBundle> ab;         ///< What was downloaded.
-  engine::Ref<engine::ui::Button> m_开始游戏;    ///< Start game.
-  engine::Ref<engine::ui::Button> m_新游戏;      ///< New game.
-  engine::Ref<engine::SceneObject> m_加载动画;   ///< Loading animation.
-  engine::Ref<engine::ui::Text> m_公告内容;      ///< Announcement text, inside a panel with a `CustomTrigger`.
-  engine::Ref<engine::ui::Text> m_当前版本号;    ///< Version label.
-  std::string str_公告内容;                      ///< The announcement.
-  float m_加载时间 = 0;                          ///< Loading time: seconds since the menu was enabled.
-  bool m_试图打开后台代码 = false;               ///< Trying to open the console: its hidden spot is held.
-  float m_试图打开后台代码时间 = 0;              ///< Seconds that the spot has been held.
+  engine::Ref<engine::ui::Canvas> GMCAN;        ///< The hidden test console.
+  engine::Color m_点亮;                         ///< Lit: the colour of a usable button's label.
+  std::optional<ConfigurationBundle> ab;        ///< What was downloaded.
+  engine::Ref<engine::ui::Button> m_开始游戏;   ///< Start game.
+  engine::Ref<engine::ui::Button> m_新游戏;     ///< New game.
+  engine::Ref<engine::SceneObject> m_加载动画;  ///< Loading animation.
+  engine::Ref<engine::ui::Text> m_公告内容;     ///< Announcement text, inside a panel with a `CustomTrigger`.
+  engine::Ref<engine::ui::Text> m_当前版本号;   ///< Version label.
+  std::string str_公告内容;                     ///< The announcement.
+  float m_加载时间 = 0;                         ///< Loading time: seconds since the menu was enabled.
+  bool m_试图打开后台代码 = false;              ///< Trying to open the console: its hidden spot is held.
+  float m_试图打开后台代码时间 = 0;             ///< Seconds that the spot has been held.
 
-  static constexpr char bateName[] = "bate";     ///< The configuration's cache file.
-  static inline bool m_网络加载完成 = false;     ///< Network loading done: the configuration was taken over in this run.
-  static inline std::string GMCode;              ///< The code last typed into the console.
+  static constexpr char bateName[] = "bate";  ///< The configuration's cache file.
+  static inline bool m_网络加载完成 = false;  ///< Network loading done: the configuration was taken over in this run.
+  static inline std::string GMCode;           ///< The code last typed into the console.
 
   static void Describe(engine::Type<MainMenu>& type);
 
