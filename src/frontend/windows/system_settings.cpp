@@ -9,6 +9,7 @@
 #include "engine/ui/dropdown.h"
 #include "frontend/messages/message.h"
 #include "frontend/services/game_instance_manager.h"
+#include "survival_ui/the_ui.h"
 
 using namespace engine;
 
@@ -77,6 +78,8 @@ void L_系统设置::OnEnabled() {
 void L_系统设置::OnDisabled() {
   if (const auto service = L_游戏实例管理器::Instance()) service->f_延帧执行([] { Time::SetScale(1); });
   LetOtherCanvasesTakeClicks(true);
+  const auto interface = Thornvale::TheUI::Instance();
+  if (interface && interface->m_快捷功能) interface->m_快捷功能->SetValue(0);
 }
 
 void L_系统设置::LetOtherCanvasesTakeClicks(bool takes) {
