@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "data/assets/attribute_type.h"
@@ -55,6 +56,7 @@ class PlayerCharacterAttribute : public ComponentSingleGet<PlayerCharacterAttrib
   /// Gains every level that the track's experience has reached.
   void CheckLevel(const std::string& id);
   void GainLevel(const std::string& id);
+  /// Works the level out from the experience, and unlocks the recipes up to it.
   int GetLevel(const std::string& id);
   int GetXP(const std::string& id) const;
 
@@ -70,13 +72,14 @@ class PlayerCharacterAttribute : public ComponentSingleGet<PlayerCharacterAttrib
   void ApplySleep(float game_hours);
   float EquipmentBonus(BonusType type, engine::Ref<GroupData> target) const;
   float AuraBonus(BonusType type, engine::Ref<GroupData> target) const;
-  void RewardLevelsAbove(const std::string& id, int old_level);
+  void UnlockRecipes(const std::string& id, int level);
 
   engine::Ref<PlayerCharacter> character;
   float move_speed_mult = 1;
   float attack_mult = 1;
   bool depleting = false;
   std::shared_ptr<PlayerLevelData> levelData;  ///< Taken one frame after the start.
+  std::unordered_map<std::string, int> unlocked_levels;  ///< By track: the level up to which recipes are unlocked.
 };
 
 }  // namespace Thornvale

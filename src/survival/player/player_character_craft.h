@@ -111,6 +111,8 @@ class PlayerCharacterCraft : public engine::Component {
   bool CanBuild() const;
   bool IsInBuildRange() const;
   bool ClickedBuild() const { return clicked_build; }
+  /// Seconds since build mode began.
+  float GetBuildTimer() const { return build_timer; }
   engine::Ref<Buildable> GetCurrentBuildable() const { return current_buildable; }
 
  private:

@@ -22,6 +22,8 @@ class PlayerCharacterRide : public engine::Component {
   void OnFrame() override;
   void OnLateFrame() override;
 
+  void SitOnMount();
+
   engine::Ref<PlayerCharacter> character;
   bool is_riding = false;
   engine::Ref<AnimalRide> riding_animal;
