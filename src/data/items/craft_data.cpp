@@ -8,11 +8,13 @@
 #include "data/assets/plant_data.h"
 #include "data/items/group_data.h"
 #include "data/items/item_data.h"
+#include "data/save/player_character_data.h"
 #include "data/settings/asset_manager.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/content/content.h"
 #include "engine/core/text.h"
 #include "engine/ui/sprite.h"
+#include "survival/player/player_character.h"
 
 using namespace engine;
 
@@ -88,6 +90,15 @@ Ref<CraftData> CraftData::Get(const std::string& id) { return FindById(craft_dat
 std::vector<Ref<CraftData>> CraftData::GetAllInGroup(Ref<GroupData> group) {
   std::vector<Ref<CraftData>> rows;
   std::ranges::copy_if(craft_data, std::back_inserter(rows), [&](Ref<CraftData> row) { return row->HasGroup(group); });
+  return rows;
+}
+
+std::vector<Ref<CraftData>> CraftData::GetAllCraftableInGroup(Ref<PlayerCharacter> character, Ref<GroupData> group) {
+  const auto record = character->SaveData();
+  std::vector<Ref<CraftData>> rows = GetAllInGroup(group);
+  std::erase_if(rows, [&](Ref<CraftData> row) {
+    return row->craft_quantity < 1 || !(row->craftable || record->IsIDUnlocked(row->id));
+  });
   return rows;
 }
 

@@ -10,6 +10,7 @@
 #include "data/save/unique_id.h"
 #include "data/tools/custom_tools.h"
 #include "engine/prelude.h"
+#include "survival/player/player_sur.h"
 
 using namespace engine;
 
@@ -23,6 +24,16 @@ constexpr int kNewStackUidLength = 8;
 int StackLimit(const std::string& item_id) {
   const Ref<ItemData> item = ItemData::Get(item_id);
   return item ? item->inventory_max : kUnknownItemStackLimit;
+}
+
+/// Only a survival scene has a player to dress.
+void RefreshPlayerSkin() {
+  if (const Ref<PlayerSur> player = PlayerSur::Instance()) player->f_玩家皮肤刷新();
+}
+
+void SpillBackpack(const std::string& uid) {
+  Log::Info("====");
+  if (const Ref<PlayerSur> player = PlayerSur::Instance()) player->DestroyBag(uid);
 }
 
 bool IsInGroup(const InventoryItemData& entry, Ref<GroupData> group) {
@@ -229,10 +240,14 @@ int InventoryData::countSpance() const { return size - static_cast<int>(items.si
 
 void InventoryData::EquipItem(EquipSlot equip_slot, const std::string& item_id, float durability,
                               const std::string& uid, int amm) {
+  RefreshPlayerSkin();
   SetInventoryItem(SlotOf(equip_slot), std::make_shared<InventoryItemData>(item_id, 1, durability, uid, amm));
 }
 
-void InventoryData::UnequipItem(EquipSlot equip_slot) { items.erase(SlotOf(equip_slot)); }
+void InventoryData::UnequipItem(EquipSlot equip_slot) {
+  RefreshPlayerSkin();
+  items.erase(SlotOf(equip_slot));
+}
 
 std::shared_ptr<InventoryItemData> InventoryData::GetEquippedItem(EquipSlot equip_slot) const {
   return GetInventoryItem(SlotOf(equip_slot));
@@ -273,6 +288,10 @@ void InventoryData::Expire(int slot) {
   const auto entry = GetInventoryItem(slot);
   const Ref<ItemData> item = entry->GetItem();
   items.erase(slot);
+  if (item->type == ItemType::Equipment) {
+    RefreshPlayerSkin();
+    if (item->equip_slot == EquipSlot::背包) SpillBackpack(entry->uid);
+  }
 
   if (const Ref<ItemData> container = item->container_data) {
     AddItemAt(container->id, slot, entry->quantity, container->durability, UniqueID::GenerateUniqueID(), item->m_弹药);

@@ -1,7 +1,10 @@
 #include "data/tools/error_windows.h"
 
+#include "data/settings/asset_manager.h"
+#include "data/tools/audio_play_object.h"
 #include "engine/prelude.h"
 #include "engine/ui/text.h"
+#include "survival/player/player_sur.h"
 
 using namespace engine;
 
@@ -24,6 +27,7 @@ void ErrorWindows::f_警告(const std::string& str) {
 void ErrorWindows::OnEnabled() {
   Owner()->SetSiblingIndex(std::numeric_limits<int>::max());
   Time::SetScale(0);
+  if (PlayerSur::Instance()) AudioPlayObject::Play(AssetManager::m_音效().m_报错弹窗声, PlayerSur::Pos());
 }
 
 void ErrorWindows::OnDisabled() { Time::SetScale(1); }

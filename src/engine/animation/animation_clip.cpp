@@ -148,7 +148,7 @@ void AnimationClip::ReadCues() {
     Cue cue{ReadTime(time), items[0].Text()};
     const auto has_method = [&](const TypeInfo* type) { return type->FindMethod(cue.method) != nullptr; };
     if (std::ranges::none_of(TypeInfo::Registered(), has_method)) {
-      Log::Warning("{}: no component has a method '{}'", node.Location().ToString(), cue.method.Text());
+      Content::Report(node.Location(), fmt::format("no component has a method '{}'", cue.method.Text()));
     }
     if (items.size() == 2 && items[1].IsMap()) cue.asset = ReadSound(items[1]);
     if (items.size() == 2 && !items[1].IsMap()) cue.literal = ReadLiteral(items[1]);

@@ -78,7 +78,7 @@ class PlayerCharacterAttribute : public ComponentSingleGet<PlayerCharacterAttrib
   float move_speed_mult = 1;
   float attack_mult = 1;
   bool depleting = false;
-  std::shared_ptr<PlayerLevelData> levelData;  ///< Taken one frame after the start.
+  std::shared_ptr<PlayerLevelData> levelData;            ///< Taken one frame after the start.
   std::unordered_map<std::string, int> unlocked_levels;  ///< By track: the level up to which recipes are unlocked.
 };
 

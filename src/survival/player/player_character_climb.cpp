@@ -13,7 +13,7 @@ namespace Thornvale {
 
 namespace {
 
-constexpr float kSettleTime = 0.5F;   ///< Seconds before a climb that began or ended can end or begin again.
+constexpr float kSettleTime = 0.5F;  ///< Seconds before a climb that began or ended can end or begin again.
 constexpr float kLeastInput = 0.1F;
 constexpr float kLeastSpeed = 0.1F;   ///< Metres a second.
 constexpr float kHeightReach = 0.1F;  ///< Metres.

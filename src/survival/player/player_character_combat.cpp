@@ -6,6 +6,7 @@
 #include "data/items/inventory_data.h"
 #include "data/items/item_data.h"
 #include "data/save/player_character_data.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/prelude.h"
 #include "survival/camera/the_camera.h"
 #include "survival/game/the_audio.h"
@@ -25,7 +26,7 @@ namespace {
 
 constexpr float kInvulnerableAbove = 0.5F;
 constexpr float kShakeIntensity = 2;
-constexpr float kShakeDuration = 0.5F;  ///< Seconds.
+constexpr float kShakeDuration = 0.5F;         ///< Seconds.
 constexpr float kLeastAttackSpeed = 0.01F;     ///< A weapon with no more than this has no speed of its own.
 constexpr float kLeastStrikeInterval = 0.01F;  ///< Seconds.
 

@@ -19,10 +19,10 @@ namespace Thornvale {
 
 namespace {
 
-constexpr float kAttackingTimer = -10;    ///< Far below any cooldown, so that no second attack can start.
-constexpr float kBlindStrikeRange = 10;   ///< Metres within which a strike with no target looks for one.
-constexpr float kAimDistance = 10;        ///< Metres ahead of the camera at which a free shot meets its line.
-constexpr float kDefaultShotHeight = 1;   ///< Metres, for a weapon with no attachment point.
+constexpr float kAttackingTimer = -10;   ///< Far below any cooldown, so that no second attack can start.
+constexpr float kBlindStrikeRange = 10;  ///< Metres within which a strike with no target looks for one.
+constexpr float kAimDistance = 10;       ///< Metres ahead of the camera at which a free shot meets its line.
+constexpr float kDefaultShotHeight = 1;  ///< Metres, for a weapon with no attachment point.
 
 }  // namespace
 

@@ -30,9 +30,8 @@ bool PlayerCharacter::IsNearGroup(Ref<GroupData> group) const {
 }
 
 void PlayerCharacter::InteractWithNearest() {
-  Interact(TheCamera::Get()->IsFreelook()
-               ? Selectable::GetNearestRaycast(kFreelookRange)
-               : Selectable::GetNearestAutoInteract(GetInteractCenter(), kNearestRange));
+  Interact(TheCamera::Get()->IsFreelook() ? Selectable::GetNearestRaycast(kFreelookRange)
+                                          : Selectable::GetNearestAutoInteract(GetInteractCenter(), kNearestRange));
 }
 
 void PlayerCharacter::Interact(Ref<Selectable> selectable) {

@@ -53,7 +53,8 @@ void PlayerCharacterRide::OnFrame() {
 
   SitOnMount();
   const Ref<PlayerControls> keys = PlayerControls::Get(character->player_id);
-  if (character->IsControlsEnabled() && (keys->IsPressJump() || keys->IsPressAction() || keys->IsPressUICancel())) StopRide();
+  if (character->IsControlsEnabled() && (keys->IsPressJump() || keys->IsPressAction() || keys->IsPressUICancel()))
+    StopRide();
 }
 
 void PlayerCharacterRide::OnLateFrame() {

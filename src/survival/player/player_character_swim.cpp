@@ -1,5 +1,6 @@
 #include "survival/player/player_character_swim.h"
 
+#include "engine/audio/audio_clip.h"
 #include "engine/physics/physics.h"
 #include "engine/prelude.h"
 #include "survival/camera/the_camera.h"

@@ -8,11 +8,8 @@
 #include "data/save/player_data.h"
 #include "engine/prelude.h"
 #include "frontend/messages/message.h"
-#include "survival/player/player_character.h"
 #include "survival/player/player_sur.h"
-#include "world/objects/construction.h"
 #include "world/objects/item.h"
-#include "world/stations/storage.h"
 
 using namespace engine;
 using namespace Thornvale;
@@ -89,11 +86,7 @@ void PlayerSur::f_一键取出(Inventory invTarget) {
   MoveStacks(invTarget, f_物品栏数据());
 }
 
-void PlayerSur::f_一键转移(Inventory invTarget) {
-  const Ref<PlayerCharacter> player = PlayerCharacter::Instance();
-  if (!player || !player->m_点击设施 || !player->m_点击设施->GetComponent<Storage>()) return;
-  MoveStacks(f_已装备背包空间数据(), invTarget);
-}
+void PlayerSur::f_一键转移(Inventory invTarget) { MoveStacks(f_已装备背包空间数据(), invTarget); }
 
 void PlayerSur::DestroyBag(const std::string& uid) { StartRoutine(SpillBag(uid)); }
 
