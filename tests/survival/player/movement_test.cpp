@@ -1,0 +1,195 @@
+#include "data/actions/action_sleep.h"
+#include "engine/animation/animator.h"
+#include "survival/player/player_fixture.h"
+#include "survival/controls/player_controls.h"
+#include "survival/player/player_character_climb.h"
+#include "survival/player/player_character_jump.h"
+#include "world/objects/construction.h"
+#include "world/objects/ladder.h"
+#include "world/objects/selectable.h"
+#include "world/stations/item_provider.h"
+
+using namespace engine;
+using namespace support;
+
+namespace Thornvale {
+namespace {
+
+/// Walking, using things and being busy.
+class PlayerWalking : public PlayerTest {
+ protected:
+  static Ref<Selectable> Thing(Vec3 at) {
+    const auto thing = Build<Selectable>("components: {Selectable: {}, UniqueID: {}}");
+    thing->Owner()->SetPosition(at);
+    return thing;
+  }
+
+  void FinishWalk() const {
+    StepUntil([&] { return !player->IsAutoMove(); });
+  }
+
+  Driver game;
+};
+
+TEST_F(PlayerWalking, WalksToAPointFacesThatWayAndKeepsTheSaveCurrent) {
+  player->MoveTo({5, 0, 0});
+  StepSeconds(0.7F);
+  const auto animator = player->GetComponentInChildren<Animator>();
+  EXPECT_TRUE(animator->GetBool("Move"));
+  EXPECT_NEAR(animator->GetFloat("MoveZ"), 1, 0.05);
+  FinishWalk();
+  StepSeconds(1);
+
+  EXPECT_LT(Distance(player->Position(), Vec3(5, 0, 0)), 0.3);
+  EXPECT_FALSE(animator->GetBool("Move"));
+  EXPECT_NEAR(player->SaveData()->position.x, player->Position().x, 0.01);
+  EXPECT_NEAR(player->SaveData()->rotation.y, 90, 1);
+}
+
+TEST_F(PlayerWalking, FollowsAnObjectThatMovesAndUsesItOnceInRange) {
+  const auto thing = Thing({6, 0, 0});
+  int uses = 0;
+  thing->onUse.Add(thing.Get(), [&](Ref<PlayerCharacter>) { ++uses; });
+  player->Interact(thing);
+  StepSeconds(0.3F);
+  thing->Owner()->SetPosition({0, 0, 8});
+  FinishWalk();
+
+  EXPECT_NEAR(Distance(player->Position(), thing->Position()), thing->use_range, 0.15);
+  EXPECT_FALSE(player->GetAutoSelectTarget());
+  StepSeconds(1);
+  EXPECT_EQ(uses, 1);
+}
+
+TEST_F(PlayerWalking, GivesUpAtAWallAndWalksOnWhenItsTargetIsDestroyed) {
+  const auto wall = Build("{position: [2, 1, 0], components: {BoxCollider: {size: [1, 2, 20]}}}");
+  const auto thing = Thing({8, 0, 0});
+  player->Interact(thing);
+  FinishWalk();
+  EXPECT_LT(player->Position().x, 1.5);
+  EXPECT_EQ(player->GetAutoSelectTarget(), thing);
+
+  Destroy(wall);
+  player->Interact(thing);
+  Destroy(thing->Owner());
+  FinishWalk();
+  EXPECT_NEAR(player->Position().x, 8, 0.4);
+}
+
+TEST_F(PlayerWalking, HeldKeyMovesNobodyWhilePausedOrWithTheControlsOff) {
+  game.KeyDown(Key::W);
+  StepSeconds(0.5F);
+  TheGame::Get()->PauseScripts();
+  Step(3);
+  const Vec3 paused_at = player->Position();
+  StepSeconds(0.5F);
+  EXPECT_GT(paused_at.z, 1);
+  EXPECT_EQ(player->Position(), paused_at);
+
+  TheGame::Get()->UnpauseScripts();
+  PlayerControls::Get()->Owner()->SetActive(false);
+  StepSeconds(0.5F);
+  EXPECT_FALSE(player->IsMoving());
+}
+
+TEST_F(PlayerWalking, OnlyAnActionWithProgressIsCancelledByMoving) {
+  int done = 0;
+  player->TriggerProgressBusy(1, [&] { ++done; });
+  game.Hold(Key::W, 0.1F);
+  EXPECT_FALSE(player->IsBusy());
+  StepSeconds(1.5F);
+  EXPECT_EQ(done, 0);
+
+  const Vec3 start = player->Position();
+  player->TriggerBusy(1, [&] { ++done; });
+  player->TriggerBusy(0.1F, [&] { done += 10; });
+  game.Hold(Key::W, 0.8F);
+  EXPECT_LT(Distance(player->Position(), start), 0.01);
+  StepSeconds(0.3F);
+  EXPECT_EQ(done, 1);
+}
+
+TEST_F(PlayerWalking, FishingNeedsAFreePlayerWhoStaysAndASourceThatLasts) {
+  const auto pond = Build<ItemProvider>("components: {ItemProvider: {items: [items/生鱼]}, Selectable: {}, UniqueID: {}}");
+  const auto catches = [&] { return player->InventoryData()->CountItem("生鱼"); };
+  Step();
+
+  player->TriggerBusy(0.1F);
+  player->FishItem(pond, 1, 1);
+  EXPECT_FALSE(player->IsFishing());
+
+  StepSeconds(0.2F);
+  player->FishItem(pond, 1, 1);
+  StepSeconds(0.6F);
+  game.Hold(Key::W, 0.3F);
+  EXPECT_FALSE(player->IsFishing());
+  StepSeconds(2);
+  EXPECT_EQ(catches(), 0);
+
+  player->FishItem(pond, 1, 1);
+  StepUntil([&] { return !player->IsFishing(); });
+  EXPECT_EQ(catches(), 1);
+
+  PassHours(pond->item_spawn_time + 0.1F);
+  player->FishItem(pond, 1, 1);
+  ASSERT_TRUE(player->IsFishing());
+  Destroy(pond->Owner());
+  StepUntil([&] { return !player->IsFishing(); });
+  EXPECT_EQ(catches(), 1);
+}
+
+TEST_F(PlayerWalking, SleepsInTheGivenBedUntilHurt) {
+  const auto bed = Build<Construction>("{extends: world/constructions/bed, position: [2, 0, 0]}");
+  const auto figure = player->GetComponentInChildren<Animator>()->Owner()->Child(0);
+  Step();
+  const float awake_speed = TheGame::Get()->GetGameTimeSpeed();
+  const auto sleep = Content::Load<ActionSleep>("actions/睡觉");
+  attributes->SetAttribute(AttributeType::精神, 10);
+
+  player->Sleep(sleep, bed);
+  StepSeconds(2);
+  EXPECT_FALSE(figure->IsActive());
+  EXPECT_TRUE(bed->GetComponentInChildren<Animator>());
+  EXPECT_FLOAT_EQ(TheGame::Get()->GetGameTimeSpeed(), awake_speed * sleep->sleep_speed_mult);
+  EXPECT_GT(Value(AttributeType::精神), 12);
+
+  combat->TakeDamage(1);
+  Step();
+  EXPECT_TRUE(figure->IsActive());
+  EXPECT_FALSE(bed->GetComponentInChildren<Animator>());
+  EXPECT_FLOAT_EQ(TheGame::Get()->GetGameTimeSpeed(), awake_speed);
+}
+
+TEST_F(PlayerWalking, JumpsOnlyFromTheGround) {
+  int jumps = 0;
+  player->Jumping()->onJump.Add(player.Get(), [&] { ++jumps; });
+  game.Press(Key::LeftControl);
+  StepSeconds(0.25F);
+  EXPECT_GT(player->Position().y, 0.5);
+  game.Press(Key::LeftControl);
+  StepSeconds(1);
+  EXPECT_EQ(jumps, 1);
+  EXPECT_NEAR(player->Position().y, 0, 0.03);
+}
+
+TEST_F(PlayerWalking, ClimbsOnTheFreeSideOfALadderAndFallsWhenItIsGone) {
+  Build("{position: [0, 2, 2.4], components: {BoxCollider: {size: [2, 4, 0.4]}}}");
+  const auto ladder = Build<Ladder>(R"({position: [0, 0, 3], components: {Ladder: {}, Selectable: {}, UniqueID: {},
+                                        BoxCollider: {center: [0, 2, 0], size: [1, 4, 0.1]}}})");
+  StepSeconds(0.6F);
+  player->Climbing()->Climb(ladder);
+  EXPECT_NEAR(player->Position().z, 3.5, 0.01);
+
+  game.Press(Key::Space);
+  game.Hold(Key::W, 1);
+  EXPECT_TRUE(player->IsClimbing());
+  EXPECT_NEAR(player->Position().y, 2, 0.15);
+
+  Destroy(ladder->Owner());
+  StepSeconds(1);
+  EXPECT_FALSE(player->IsClimbing());
+  EXPECT_NEAR(player->Position().y, 0, 0.05);
+}
+
+}  // namespace
+}  // namespace Thornvale
