@@ -58,9 +58,11 @@ void PlayerCharacterAttribute::OnFrame() {
   if (game->IsPaused() || character->IsDead()) return;
 
   const float game_hours = game->GetGameTimeSpeedPerSec() * Time::Delta();
+  // In a long frame, regeneration alone would undo a deadly blow.
+  const bool struck_down = GetAttributeValue(AttributeType::生命) < kEmpty;
   ApplyHourlyRates(game_hours);
   ApplyDepletion(game_hours);
-  if (GetAttributeValue(AttributeType::生命) < kEmpty) character->Kill();
+  if (struck_down || GetAttributeValue(AttributeType::生命) < kEmpty) character->Kill();
   ApplySleep(game_hours);
 }
 
