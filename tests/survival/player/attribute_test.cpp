@@ -1,8 +1,8 @@
 #include "data/assets/attribute_data.h"
 #include "data/assets/level_data.h"
 #include "data/items/group_data.h"
-#include "survival/player/player_fixture.h"
 #include "survival/player/player_character_heat.h"
+#include "survival/player/player_fixture.h"
 #include "world/stations/heat_source.h"
 
 using namespace engine;

@@ -1,9 +1,9 @@
 #include "data/actions/action_sleep.h"
 #include "engine/animation/animator.h"
-#include "survival/player/player_fixture.h"
 #include "survival/controls/player_controls.h"
 #include "survival/player/player_character_climb.h"
 #include "survival/player/player_character_jump.h"
+#include "survival/player/player_fixture.h"
 #include "world/objects/construction.h"
 #include "world/objects/ladder.h"
 #include "world/objects/selectable.h"
@@ -110,7 +110,8 @@ TEST_F(PlayerWalking, OnlyAnActionWithProgressIsCancelledByMoving) {
 }
 
 TEST_F(PlayerWalking, FishingNeedsAFreePlayerWhoStaysAndASourceThatLasts) {
-  const auto pond = Build<ItemProvider>("components: {ItemProvider: {items: [items/生鱼]}, Selectable: {}, UniqueID: {}}");
+  const auto pond =
+      Build<ItemProvider>("components: {ItemProvider: {items: [items/生鱼]}, Selectable: {}, UniqueID: {}}");
   const auto catches = [&] { return player->InventoryData()->CountItem("生鱼"); };
   Step();
 
