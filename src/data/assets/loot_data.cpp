@@ -1,6 +1,7 @@
 #include "data/assets/loot_data.h"
 
 #include "data/items/item_data.h"
+#include "engine/math/random.h"
 #include "engine/reflect/type.h"
 
 using namespace engine;
@@ -14,5 +15,7 @@ void LootData::Describe(Type<LootData>& type) {
   type.Field("quantity", &LootData::quantity);
   type.Field("probability", &LootData::probability);
 }
+
+bool LootData::Roll() const { return Random::Value() <= probability && item; }
 
 }  // namespace Thornvale

@@ -14,6 +14,9 @@ class LootData : public SData {
   float probability = 1;
 
   static void Describe(engine::Type<LootData>& type);
+
+  /// Draws whether the item drops this time.
+  bool Roll() const;
 };
 
 }  // namespace Thornvale

@@ -15,6 +15,7 @@
 #include "engine/core/text.h"
 #include "engine/ui/sprite.h"
 #include "survival/player/player_character.h"
+#include "world/objects/craftable.h"
 
 using namespace engine;
 
@@ -101,5 +102,21 @@ std::vector<Ref<CraftData>> CraftData::GetAllCraftableInGroup(Ref<PlayerCharacte
   });
   return rows;
 }
+
+int CraftData::CountSceneObjects(Ref<CraftData> data) { return Craftable::CountSceneObjects(data); }
+
+int CraftData::CountSceneObjects(Ref<CraftData> data, Vec3 position, float range) {
+  return Craftable::CountSceneObjects(data, position, range);
+}
+
+int CraftData::CountObjectInRadius(Ref<CraftData> data, Vec3 position, float radius) {
+  return Craftable::CountObjectInRadius(data, position, radius);
+}
+
+std::vector<Ref<SceneObject>> CraftData::GetAllObjectsOf(Ref<CraftData> data) {
+  return Craftable::GetAllObjectsOf(data);
+}
+
+Ref<SceneObject> CraftData::Create(Ref<CraftData> data, Vec3 position) { return Craftable::Create(data, position); }
 
 }  // namespace Thornvale

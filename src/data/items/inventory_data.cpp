@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/items/expiry.h"
 #include "data/items/group_data.h"
 #include "data/items/item_data.h"
 #include "data/save/player_data.h"
@@ -293,6 +294,7 @@ void InventoryData::Expire(int slot) {
     if (item->equip_slot == EquipSlot::背包) SpillBackpack(entry->uid);
   }
 
+  AnnounceExpiry(*item, entry->quantity);
   if (const Ref<ItemData> container = item->container_data) {
     AddItemAt(container->id, slot, entry->quantity, container->durability, UniqueID::GenerateUniqueID(), item->m_弹药);
   }

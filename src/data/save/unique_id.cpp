@@ -3,9 +3,12 @@
 #include <unordered_set>
 #include <utility>
 
+#include "data/assets/construction_data.h"
 #include "data/items/item_data.h"
 #include "data/save/player_data.h"
 #include "engine/prelude.h"
+#include "world/objects/construction.h"
+#include "world/objects/item.h"
 
 using namespace engine;
 
@@ -92,7 +95,11 @@ void UniqueID::GenerateUIDEditor() { unique_id = NewPrefixedUID(); }
 
 std::string UniqueID::NewPrefixedUID() const { return uid_prefix() + GenerateUniqueID(unique_id); }
 
-std::string UniqueID::uid_prefix() const { return Owner()->GetName() + "_"; }
+std::string UniqueID::uid_prefix() const {
+  if (const auto item = GetComponent<Item>(); item && item->data) return item->data->GetName() + "_";
+  if (const auto built = GetComponent<Construction>(); built && built->data) return built->data->GetName() + "_";
+  return Owner()->GetName() + "_";
+}
 
 std::string UniqueID::GetSubUID(const std::string& tag) {
   if (const auto cached = sub_dict.find(tag); cached != sub_dict.end()) return cached->second;

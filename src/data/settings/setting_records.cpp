@@ -6,6 +6,7 @@
 #include "data/tools/i_enumerator_single_object.h"
 #include "engine/prelude.h"
 #include "engine/ui/sprite.h"
+#include "world/objects/item.h"
 
 using namespace engine;
 
@@ -32,6 +33,7 @@ std::string L_颜色板::f_颜色(std::string_view text, Color color) {
 }
 
 void L_预制件列表::Describe(Type<L_预制件列表>& type) {
+  type.Field("m_通用掉落物", &L_预制件列表::m_通用掉落物);
   type.Field("m_独立协程", &L_预制件列表::m_独立协程);
   type.Field("m_音频播放器预制件", &L_预制件列表::m_音频播放器预制件);
 }

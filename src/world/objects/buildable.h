@@ -83,7 +83,13 @@ class Buildable : public SavedComponent {
   engine::Ref<Destructible> GetDestructible() const { return destruct; }
 
  private:
-  static constexpr size_t kProbeCount = 5;
+  /// Private copies of the material in one slot of a renderer, so that tinting leaves the shared one alone. Both are
+  /// empty where the material has no colour.
+  struct TintedSlot {
+    engine::Ref<engine::Material> opaque;
+    engine::Ref<engine::Material> transparent;
+    engine::Color color;  ///< As authored.
+  };
 
   void OnCreated() override;
   void OnFrame() override;
@@ -110,10 +116,7 @@ class Buildable : public SavedComponent {
 
   std::vector<engine::Ref<engine::Collider>> colliders;  ///< The solid ones.
   std::vector<engine::Ref<engine::MeshRenderer>> renders;
-  // One entry for each material slot of `renders`; empty where the material has no colour.
-  std::vector<engine::Ref<engine::Material>> materials;
-  std::vector<engine::Ref<engine::Material>> materials_transparent;
-  std::vector<engine::Color> materials_color;
+  std::vector<TintedSlot> slots;  ///< Of all `renders`, in order.
 };
 
 }  // namespace Thornvale

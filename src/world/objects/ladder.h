@@ -31,6 +31,8 @@ class Ladder : public engine::Component {
   void OnCreated() override;
   void OnFirstFrame() override;
 
+  void FindBlockedSides();
+
   engine::Ref<engine::Collider> collide;
   bool front_blocked = false;
   bool back_blocked = false;

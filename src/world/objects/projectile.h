@@ -28,6 +28,10 @@ class Projectile : public engine::Component, public engine::TriggerListener {
 
   static void Describe(engine::Type<Projectile>& type);
 
+  /// Creates one from its template, flying from `from` along `direction`. The caller then names its shooter.
+  static engine::Ref<Projectile> Launch(engine::Ref<engine::SceneObject> prefab, engine::Vec3 from,
+                                        engine::Vec3 direction, int damage);
+
   /// Starts along `start_dir`, and bends into `dir` over a little more than `dist` metres.
   void SetInitialCurve(engine::Vec3 start_dir, float dist);
 

@@ -69,7 +69,6 @@ class Plant : public Registered<Plant, PlantData, Craftable> {
   void OnBuild();
   void OnDeath();
   void SetFruit(bool ripe);
-  void ShowFruit();
   void SaveProgress(float hours) const;
   /// Answers the uid of the new record.
   std::string AddRecord(int stage) const;

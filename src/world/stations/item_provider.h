@@ -41,8 +41,9 @@ class ItemProvider : public SavedComponent {
   void OnFrame() override;
 
   void SetAmount(int amount);
+  void ShowItems() const;
 
-  int nb_item = 1;
+  int nb_item = 1;          ///< Held now; content may set it for the start.
   float item_progress = 0;  ///< Game hours.
 };
 
