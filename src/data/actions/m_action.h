@@ -34,6 +34,9 @@ class MAction : public SAction {
                            engine::Ref<ItemSlot> slot_target);
   virtual bool CanDoAction(engine::Ref<PlayerCharacter> character, engine::Ref<ItemSlot> slot,
                            engine::Ref<Selectable> select);
+
+ private:
+  engine::Ref<Selectable> NearestTarget(const PlayerCharacter& character) const;
 };
 
 }  // namespace Thornvale

@@ -12,6 +12,8 @@
 #include "data/tools/custom_tools.h"
 #include "engine/platform/platform.h"
 #include "engine/prelude.h"
+#include "frontend/messages/message.h"
+#include "survival_ui/the_ui.h"
 
 using namespace engine;
 
@@ -152,8 +154,16 @@ std::string PlayerData::GetPlayerUID(int player_id) { return "player_" + std::to
 std::string PlayerData::GetPlayerEquipUID(int player_id) { return "player_equip_" + std::to_string(player_id); }
 
 void PlayerData::SwapInventoryItems(InventoryData& first, int first_slot, InventoryData& second, int second_slot) {
+  if (TheUI::m_出售 && RefuseUnsellable(first, first_slot, second, second_slot)) return;
   if (IsBagIntoBag(first.GetItem(first_slot), second) || IsBagIntoBag(second.GetItem(second_slot), first)) return;
   first.SwapWith(first_slot, second, second_slot);
+}
+
+bool PlayerData::RefuseUnsellable(const InventoryData& first, int first_slot, const InventoryData& second,
+                                  int second_slot) {
+  const Ref<ItemData> refused = FindUnsellable(first, first_slot, second, second_slot);
+  if (refused) Message::LogOfSystem(fmt::format("<color=red>{0}不能出售！</color>", refused->titlePro()));
+  return refused != nullptr;
 }
 
 Ref<ItemData> PlayerData::FindUnsellable(const InventoryData& first, int first_slot, const InventoryData& second,

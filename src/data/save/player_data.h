@@ -150,6 +150,9 @@ class PlayerData : public std::enable_shared_from_this<PlayerData> {
   /// The item that forbids that swap while selling, or nothing.
   static engine::Ref<ItemData> FindUnsellable(const InventoryData& first, int first_slot, const InventoryData& second,
                                               int second_slot);
+  /// Whether there is such an item; if so, the player is told.
+  static bool RefuseUnsellable(const InventoryData& first, int first_slot, const InventoryData& second,
+                               int second_slot);
   /// Moves the first stack onto the second, if both are of one item.
   void CombineInventoryItems(InventoryData& first, int first_slot, InventoryData& second, int second_slot);
 

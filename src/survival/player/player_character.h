@@ -166,6 +166,8 @@ class PlayerCharacter : public ComponentSingleGet<PlayerCharacter> {
   void EnableCollider();
   void DisableCollider();
   void Kill();
+  /// Clears whatever this player has selected in the interface, which also ends build mode.
+  void CancelSelection();
 
   // Using and attacking.
 

@@ -116,6 +116,8 @@ class PlayerCharacterCraft : public engine::Component {
   engine::Ref<Buildable> GetCurrentBuildable() const { return current_buildable; }
 
  private:
+  static constexpr char kSoundChannel[] = "craft";
+
   void OnCreated() override;
   void OnFirstFrame() override;
   void OnFrame() override;
@@ -125,15 +127,19 @@ class PlayerCharacterCraft : public engine::Component {
   bool Afford(engine::Ref<CraftData> data, bool skip_cost);
   void Reward(engine::Ref<CraftData> data);
   void FinishCraft(engine::Ref<CraftData> data);
-  void ChargeEnergy(engine::Ref<CraftData> data, bool built);
+  /// Also tells the player, ending with `deed`.
+  void ChargeEnergy(engine::Ref<CraftData> data, const std::string& deed);
   void EndCrafting();
   engine::Vec3 Ahead(float distance) const { return Position() + Forward() * distance; }
 
   // player_character_build.cpp
-  void EnterBuildMode(engine::Ref<CraftData> data, engine::Ref<Buildable> ghost);
+  void EnterBuildMode(engine::Ref<CraftData> data, engine::Ref<Craftable> ghost);
   void LeaveBuildMode();
+  bool CanPayForGhost() const;
+  /// Fixes the ghost there, if it can be built there.
   bool PlaceGhost(engine::Vec3 pos);
-  void FreeGhost();
+  /// The same if it can also be paid for; after a refusal another spot can be chosen.
+  bool ApproveSpot(engine::Vec3 pos);
 
   engine::Ref<PlayerCharacter> character;
   engine::Ref<Buildable> current_buildable;  ///< The ghost.

@@ -55,6 +55,10 @@ void PlayerCharacter::HandleActionPresses() {
   if (keys->IsPressJump() && character_jump) character_jump->Jump();
 }
 
+void PlayerCharacter::CancelSelection() {
+  if (const Ref<PlayerUI> hud = PlayerUI::Get(player_id)) hud->CancelSelection();
+}
+
 bool PlayerCharacter::IsReadyToBuild() const {
   return character_craft->IsBuildMode() && character_craft->GetBuildTimer() > kBuildConfirmDelay;
 }

@@ -52,6 +52,8 @@ class Buildable : public SavedComponent {
   void SetBuildPositionTemporary(engine::Vec3 pos);
   /// Fixes the ghost at a spot.
   void SetBuildPosition(engine::Vec3 pos);
+  /// Lets a fixed ghost follow the pointer again.
+  void ReleaseBuildPosition() { position_set = false; }
   void RotateManually(float angle);
   /// Makes the object real and raises `onBuild`.
   void FinishBuild();

@@ -238,6 +238,7 @@ void Destructible::DropStorage() {
       Item::Create(item, GetLootRandomPos(), stack->quantity, stack->durability, stack->uid);
     }
   }
+  contents->RemoveAll();
 }
 
 void Destructible::KillFX() { PlayFeedback(death_fx, death_sound); }

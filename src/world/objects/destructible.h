@@ -74,6 +74,8 @@ class Destructible : public SavedComponent {
   void KillIn(float delay);
 
   void SpawnLoots();
+  /// Spills the inventory that is kept under its uid, and leaves that empty.
+  void DropStorage();
   void SpawnLoot(engine::Ref<SData> item, int quantity = 1);
   engine::Vec3 GetLootRandomPos() const;
   void ShakeFX(float intensity, float duration);
@@ -102,7 +104,6 @@ class Destructible : public SavedComponent {
   void ShowBarIfHurt();
   void KillIfSpent();
   void GiveXPLoot();
-  void DropStorage();
   void KillFX();
   /// Shows and plays them, if the player is there to notice.
   void PlayFeedback(engine::Ref<engine::SceneObject> effect, engine::Ref<engine::AudioClip> sound);
