@@ -135,7 +135,6 @@ class TheUI : public ComponentSingleGet<TheUI> {
   void OnFrame() override;
 
   engine::Routine FadeIn();
-  void ApplyMaterials();
   void CreateItemMarkers();
   void FollowPause();
   void FollowSelection();

@@ -10,6 +10,7 @@ namespace Thornvale {
 class CraftPanel;
 class PlayerCharacterData;
 class PlayerData;
+struct PlayerLevelData;
 }  // namespace Thornvale
 
 class L_物品信息框;
@@ -35,6 +36,7 @@ class L_角色头像 : public ComponentSingleGet<L_角色头像> {
   void OnFirstFrame() override;
   void OnPhysicsStep() override;
 
+  const Thornvale::PlayerLevelData& LevelRecord() const;
   std::string StatusText();
   std::string AttributesText() const;
 

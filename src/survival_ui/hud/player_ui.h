@@ -48,9 +48,8 @@ class PlayerUI : public UIPanel {
 
   void OnClickCraft();
   void OnClickStopRide();
-  /// Turns what is being placed by a small step, or by a quarter.
+  /// Turns what is being placed.
   void OnClickTurnBuild(float degrees);
-  void OnClickQuarterTurnBuild();
 
   void DoDamageFX();
   /// For a continuing cause: flashes only if the last flash was a while ago.

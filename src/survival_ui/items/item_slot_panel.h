@@ -87,6 +87,7 @@ class ItemSlotPanel : public UISlotPanel {
   bool DrawStack(ItemSlot& cell, const std::shared_ptr<InventoryItemData>& entry) const;
   /// Whether the panel has yet to be bound to one of its player's own inventories, and now can be.
   bool AwaitsPlayerInventory() const;
+  void ShowPlayerInventory(InventoryType type, const InventoryData& inventory);
   /// Binds a storage inventory and fades in.
   void OpenStorage(engine::Ref<PlayerCharacter> player, const std::string& uid, int size);
   void UnbindStorage();

@@ -9,6 +9,7 @@ namespace Thornvale {
 
 class PlayerCharacter;
 class PlayerUI;
+class Selectable;
 
 /// The HUD that a component lies in, if any.
 engine::Ref<PlayerUI> HudAbove(const engine::Component& component);
@@ -16,6 +17,8 @@ engine::Ref<PlayerUI> HudAbove(const engine::Component& component);
 engine::Ref<PlayerCharacter> PlayerOf(engine::Ref<PlayerUI> hud);
 /// 0 for no player.
 int IdOf(engine::Ref<PlayerCharacter> player);
+/// Whether the player has gone so far from `spot`, on the object, that a window opened there should close.
+bool IsOutOfReach(const Selectable& object, engine::Vec3 spot, engine::Ref<PlayerCharacter> player);
 
 /// Makes `Self`, a kind of `Base` panel with a `GetPlayer`, findable by its player.
 template <class Self, class Base>

@@ -25,7 +25,6 @@ class MenuButton : public UISlot {
   void OnCreated() override;
   void OnFirstFrame() override;
   void OnFrame() override;
-  void OnDisabled() override;
   void OnDestroyed() override;
   void CreateArrow();
   void RunMenu();
