@@ -9,6 +9,10 @@
 #include "data/settings/asset_data.h"
 #include "data/settings/game_data.h"
 #include "engine/prelude.h"
+#include "survival/game/the_audio.h"
+#include "survival/game/the_game.h"
+#include "survival_ui/menus/action_selector.h"
+#include "survival_ui/the_ui.h"
 
 using namespace engine;
 
@@ -17,6 +21,11 @@ namespace Thornvale {
 namespace {
 
 constexpr int kBeforeTheWorld = -1;  // World objects read the tables as they are created.
+
+template <class T>
+void CreateIfMissing(Ref<SceneObject> prefab) {
+  if (prefab && !Scene::Find<T>(Inactive::kInclude)) Instantiate(prefab);
+}
 
 }  // namespace
 
@@ -37,6 +46,9 @@ Ref<TheData> TheData::Get() {
 void TheData::OnCreated() {
   _instance = this;
   LoadTables();
+  CreateIfMissing<TheUI>(TheGame::IsMobile() ? assets->ui_canvas_mobile : assets->ui_canvas);
+  CreateIfMissing<TheAudio>(assets->audio_manager);
+  CreateIfMissing<ActionSelector>(assets->action_selector);
 }
 
 void TheData::LoadTables() const {

@@ -51,7 +51,6 @@ constexpr float kFadeInPerFrame = 0.1f;  ///< Of the alpha that is still missing
 constexpr float kFadeInTolerance = 0.001f;
 constexpr float kBehindPopupAlpha = 0.01f;
 constexpr float kFadeOutSeconds = 1;
-constexpr float kPauseSoundVolume = 0.8f;
 
 /// The entries of the quick-function dropdown.
 enum QuickFunction { kNoFunction, kGroup, kTutorial, kSettings, kMessageLog, kRewards };
@@ -158,7 +157,7 @@ void TheUI::FollowSelection() {
 void TheUI::OnClickPause() {
   const Ref<TheGame> game = TheGame::Get();
   game->IsPaused() ? game->Unpause() : game->Pause();
-  TheAudio::Get()->PlaySFX("UI", ui_sound, kPauseSoundVolume);
+  TheAudio::SFX("UI", ui_sound);
 }
 
 void TheUI::ShowGameOver() {
@@ -212,7 +211,7 @@ void TheUI::f_视角旋转(float flo) { PlayerControls::Get(0)->m_旋转控制 =
 
 void TheUI::f_视角停止() { f_视角旋转(0); }
 
-void TheUI::f_视角缩放(float flo) { TheCamera::Get()->current_zoom = flo; }
+void TheUI::f_视角缩放(float flo) { TheCamera::Get()->SetZoom(flo); }
 
 void TheUI::f_屏蔽角色移动(bool bo) { L_游戏实例管理器::f_禁止角色移动(bo); }
 

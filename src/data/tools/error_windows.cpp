@@ -4,6 +4,7 @@
 #include "data/tools/audio_play_object.h"
 #include "engine/prelude.h"
 #include "engine/ui/text.h"
+#include "frontend/windows/sole_window.h"
 #include "survival/player/player_sur.h"
 
 using namespace engine;
@@ -26,8 +27,12 @@ void ErrorWindows::f_警告(const std::string& str) {
 
 void ErrorWindows::OnEnabled() {
   Owner()->SetSiblingIndex(std::numeric_limits<int>::max());
+  SetSoleWindowShown(true);
   Time::SetScale(0);
   if (PlayerSur::Instance()) AudioPlayObject::Play(AssetManager::m_音效().m_报错弹窗声, PlayerSur::Pos());
 }
 
-void ErrorWindows::OnDisabled() { Time::SetScale(1); }
+void ErrorWindows::OnDisabled() {
+  SetSoleWindowShown(false);
+  Time::SetScale(1);
+}

@@ -60,6 +60,7 @@ class TheCamera : public ComponentSingleGet<TheCamera> {
   void MoveToTarget(engine::Vec3 target);
   void Shake(float intensity = 2, float duration = 0.5F);
   /// Added to `follow_offset`.
+  void SetZoom(float zoom) { current_zoom = zoom; }
   void SetOffset(engine::Vec3 offset) { custom_offset = offset; }
 
   bool IsInside(engine::Vec2 screen_pos) const;

@@ -4,14 +4,11 @@
 #include "data/items/inventory_data.h"
 #include "data/items/item_data.h"
 #include "data/settings/asset_manager.h"
-#include "data/tools/asset_name.h"
-#include "data/tools/bug.h"
 #include "data/tools/custom_tools.h"
 #include "engine/prelude.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
-#include "fps/core/items/item_info.h"
 #include "survival_ui/crafting/craft_panel.h"
 #include "survival_ui/items/item_slot.h"
 #include "survival_ui/the_ui.h"
@@ -98,13 +95,6 @@ void L_物品信息框::ShowAmmunition(const ItemData& item, const InventoryItem
   const bool is_gun = item.m_定义类型.m_FPS && item.weapon_type == WeaponType::远程武器;
   ShowLine(m_弹药, is_gun, "弹药：", fmt::format("{}/{}", stack.m_弹药, item.m_弹药));
   m_弹药类型->Owner()->SetActive(is_gun);
-  if (!is_gun) return;
-
-  const auto definition = item.GetItemInfo();
-  if (!definition) return BUG::Log(AssetName(item) + " 数据错误!  ");
-  const auto ammunition = definition->f_子弹对象();
-  if (!ammunition) return BUG::Log("弹药 " + AssetName(item) + " 数据错误!  ");
-  m_弹药类型->text = "(" + ammunition->Name + ")";
 }
 
 void L_物品信息框::ShowFigures(const ItemData& item, const InventoryItemData& stack) {

@@ -70,6 +70,7 @@ void ItemSlotPanel::OnDragEnd(Ref<UISlot> slot) {
   const Ref<ItemData> item = ItemIn(cell);
   if (!item || !current_player || mouse->IsMouseOverUI()) return;
 
+  mouse->MobileCheckRaycast();
   const Ref<Selectable> target = mouse->GetNearestRaycastList(mouse->GetPointingPos());
   if (!target || !target->IsInUseRange(current_player)) return;
   const Ref<MAction> action = item->FindMergeAction(target);

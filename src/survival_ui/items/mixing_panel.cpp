@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "survival/game/the_game.h"
 #include "survival/player/player_character.h"
+#include "survival/player/player_character_craft.h"
 #include "survival/player/player_character_inventory.h"
 #include "survival_ui/items/item_slot.h"
 #include "world/stations/mixing_pot.h"
@@ -66,22 +67,16 @@ bool MixingPanel::CanMix() const {
 bool MixingPanel::CanCraft(Ref<CraftData> item, bool) const {
   if (!item) return false;
   const CraftCostData cost = item->GetCraftCost();
-  GroupCounts spoken_for;
+  PlayerCharacterCraft::GroupTally spoken_for;
   for (const auto& [ingredient, count] : cost.craft_items) {
     if (!HasItem(ingredient, count)) return false;
-    AddCraftCostItemsGroups(spoken_for, ingredient, count);
+    PlayerCharacterCraft::AddCraftCostItemsGroups(spoken_for, ingredient, count);
   }
   for (const auto& [group, count] : cost.craft_fillers) {
-    if (!HasItemInGroup(group, count + CountCraftCostGroup(spoken_for, group))) return false;
+    if (!HasItemInGroup(group, count + PlayerCharacterCraft::CountCraftCostGroup(spoken_for, group))) return false;
   }
   return true;
 }
-
-void MixingPanel::AddCraftCostItemsGroups(GroupCounts& groups, Ref<ItemData> item, int quantity) {
-  for (const Ref<GroupData> group : item->groups) groups[group] += quantity;
-}
-
-int MixingPanel::CountCraftCostGroup(const GroupCounts& groups, Ref<GroupData> group) { return groups.Get(group); }
 
 bool MixingPanel::HasItem(Ref<ItemData> item, int quantity) const {
   const std::shared_ptr<InventoryData> ingredients = GetInventory();

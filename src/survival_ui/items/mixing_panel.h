@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/ordered_map.h"
 #include "survival_ui/items/item_slot_panel.h"
 
 namespace Thornvale {
@@ -41,11 +40,6 @@ class MixingPanel : public ItemSlotPanel {
   void RemoveAll();
 
  private:
-  using GroupCounts = engine::OrderedMap<engine::Ref<GroupData>, int>;
-
-  static void AddCraftCostItemsGroups(GroupCounts& groups, engine::Ref<ItemData> item, int quantity);
-  static int CountCraftCostGroup(const GroupCounts& groups, engine::Ref<GroupData> group);
-
   void OnCreated() override;
   void OnFirstFrame() override;
   void OnClickResult(engine::Ref<UISlot> slot);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/input/input.h"
 #include "engine/prelude.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"

@@ -6,7 +6,6 @@
 #include "data/actions/s_action.h"
 #include "data/items/inventory_data.h"
 #include "data/items/item_data.h"
-#include "data/tools/asset_name.h"
 #include "engine/prelude.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -43,7 +42,7 @@ std::optional<std::string> CaptionOf(const Construction& facility) {
   const Ref<Furnace> furnace = facility.GetComponent<Furnace>();
   if (!furnace) return std::nullopt;
   if (furnace->timer >= furnace->duration || !furnace->HasItem()) return "";
-  return fmt::format("预计产出：{}X{}[{}]", AssetName(*furnace->current_itemGet()), furnace->current_quantity,
+  return fmt::format("预计产出：{}X{}[{}]", furnace->current_itemGet()->GetName(), furnace->current_quantity,
                      ToFixed(furnace->duration - furnace->timer, 2));
 }
 
