@@ -24,6 +24,7 @@ void Dropdown::Describe(Type<Dropdown>& type) {
   type.Field("label", &Dropdown::label);
   type.Field("popup", &Dropdown::popup).Required();
   type.Field("row", &Dropdown::row).Required();
+  type.Field("is_menu", &Dropdown::is_menu);
   type.Field("onChanged", &Dropdown::onChanged);
   type.Method("SetValue", &Dropdown::SetValue);
   type.Method("Close", &Dropdown::Close);
@@ -68,7 +69,11 @@ void Dropdown::AddRow(int index) {
   if (index == value_) copy->normal_tint = copy->hover_tint;
   copy->onClick.Add(this, [this, index] {
     Close();
-    SetValue(index);
+    if (is_menu && index == value_) {
+      onChanged.Invoke(index);
+    } else {
+      SetValue(index);
+    }
   });
   copy->Owner()->SetActive(true);
   rows_.push_back(copy->Owner());

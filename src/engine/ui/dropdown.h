@@ -16,6 +16,7 @@ class Dropdown : public Control {
   Ref<Text> label;         ///< Shows the chosen option.
   Ref<SceneObject> popup;  ///< Active while the list is open.
   Ref<Button> row;         ///< Inactive, inside the popup: copied for each option, beside itself.
+  bool is_menu = false;    ///< Its options are commands: picking the present one again raises `onChanged` too.
   Event<int> onChanged;    ///< Also when code changes it.
 
   static void Describe(Type<Dropdown>& type);
