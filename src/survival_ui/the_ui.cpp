@@ -178,20 +178,11 @@ bool TheUI::IsFullPanelOpened() const { return pause_panel->IsVisible() || game_
 
 void TheUI::f_快捷功能(int q) {
   switch (q) {
-    case kGroup:
-      m_加群->Owner()->SetActive(true);
-      break;
-    case kTutorial:
-      OpenTutorial();
-      break;
-    case kSettings:
-      L_系统设置::Instance->Owner()->SetActive(true);
-      break;
-    case kMessageLog:
-      m_消息记录->Owner()->SetActive(true);
-      break;
-    default:
-      break;
+    case kGroup: m_加群->Owner()->SetActive(true); break;
+    case kTutorial: OpenTutorial(); break;
+    case kSettings: L_系统设置::Instance->Owner()->SetActive(true); break;
+    case kMessageLog: m_消息记录->Owner()->SetActive(true); break;
+    default: break;
   }
 }
 

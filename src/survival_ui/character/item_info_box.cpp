@@ -100,7 +100,8 @@ void L_物品信息框::ShowAmmunition(const ItemData& item, const InventoryItem
 void L_物品信息框::ShowFigures(const ItemData& item, const InventoryItemData& stack) {
   m_价值->Owner()->Child(0)->GetComponent<ui::Text>()->text = std::to_string(item.m_价值);
   ShowLine(m_品阶, true, "品阶：", item.level);
-  ShowLine(m_耐久, item.durability_type != DurabilityType::None, "耐久：", DurabilityText(stack.durability, item.durability));
+  ShowLine(m_耐久, item.durability_type != DurabilityType::None, "耐久：",
+           DurabilityText(stack.durability, item.durability));
   ShowLine(m_数量, item.type != ItemType::Basic && item.inventory_max > 1, "数量：", stack.quantity);
   ShowLine(m_穿戴, item.equip_slot != EquipSlot::None, "穿戴：", EnumName(item.equip_slot));
   ShowLine(m_伤害, item.m_伤害 > 0, "攻击：", item.m_伤害);

@@ -32,7 +32,8 @@ void ProgressBar::OnFirstFrame() {
 void ProgressBar::OnFrame() {
   Roll();
   const auto low = static_cast<float>(min_value);
-  bar_fill->fill_amount = max_value > min_value ? InverseLerp(low, static_cast<float>(max_value), current_value_float) : 0;
+  bar_fill->fill_amount =
+      max_value > min_value ? InverseLerp(low, static_cast<float>(max_value), current_value_float) : 0;
   if (!bar_text) return;
   const bool is_temperature = attributeBar && attributeBar->attribute == AttributeType::温度;
   bar_text->text = std::to_string(current_value) + (is_temperature ? "℃" : "");

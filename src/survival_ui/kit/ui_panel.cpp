@@ -21,8 +21,10 @@ void UIPanel::Describe(Type<UIPanel>& type) {
   type.Field("display_speed", &UIPanel::display_speed);
   type.Field("onShow", &UIPanel::onShow);
   type.Field("onHide", &UIPanel::onHide);
-  type.Method("Show", +[](UIPanel& panel) { panel.Show(); });
-  type.Method("Hide", +[](UIPanel& panel) { panel.Hide(); });
+  type.Method(
+      "Show", +[](UIPanel& panel) { panel.Show(); });
+  type.Method(
+      "Hide", +[](UIPanel& panel) { panel.Hide(); });
 }
 
 void UIPanel::OnCreated() {

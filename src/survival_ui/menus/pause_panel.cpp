@@ -76,7 +76,8 @@ void PausePanel::OnClickSave() {
 bool PausePanel::TrySave() const {
   const Ref<PlayerCharacter> player = PlayerCharacter::Instance();
   if (player->is_sleep) return Refuse("角色在睡眠状态下无法存档！");
-  return std::ranges::all_of(m_存档条件, [&](const auto& condition) { return Passes(condition, *player->Attributes()); });
+  return std::ranges::all_of(m_存档条件,
+                             [&](const auto& condition) { return Passes(condition, *player->Attributes()); });
 }
 
 void PausePanel::OnClickMusicToggle() {

@@ -150,7 +150,9 @@ int KeyControlsUI::GetSelectedIndex() const {
   return panel ? panel->selection_index : -1;
 }
 
-bool KeyControlsUI::IsActionSelector() const { return IsOpen(ActionSelector::Get()) || IsOpen(ActionSelectorUI::Get()); }
+bool KeyControlsUI::IsActionSelector() const {
+  return IsOpen(ActionSelector::Get()) || IsOpen(ActionSelectorUI::Get());
+}
 
 bool KeyControlsUI::IsPanelFocus() const { return GetFocusedPanel() || IsActionSelector(); }
 
