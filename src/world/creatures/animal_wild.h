@@ -52,6 +52,7 @@ class AnimalWild : public engine::Component {
   float reaction_time = 0.5F;  ///< Seconds from noticing to reacting.
   float action_duration = 10;  ///< Seconds before a flight or an attack may be given up.
 
+  engine::Event<> onAttack;  ///< Never raised: strikes are announced by the body.
   engine::Event<> onDamaged;
   engine::Event<> onDeath;
 
@@ -102,8 +103,8 @@ class AnimalWild : public engine::Component {
   void FindWanderTarget();
   bool IsWatchful() const;
   bool MayGiveUp() const { return !force_action && state_timer > action_duration; }
-  /// The part of `other` that it would fight or flee, if any.
-  engine::Ref<Destructible> FoeIn(const Selectable& other) const;
+  /// Whether it would fight or flee `other`.
+  bool IsFoe(const Selectable& other) const;
 
   void SetThreat(engine::Ref<PlayerCharacter> player, engine::Ref<Destructible> other);
   void Order(AnimalState action, engine::Ref<PlayerCharacter> player, engine::Ref<Destructible> other);

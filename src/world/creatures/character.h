@@ -92,6 +92,8 @@ class Character : public Registered<Character, CharacterData, Craftable> {
   /// Halts, but keeps its targets and goes on with a strike.
   void StopMove();
   void FaceTorward(engine::Vec3 pos);
+  /// Turns at once.
+  void FaceRandomHeading();
   /// Asks for a path to where it is going, unless it has just done so.
   void CalculateNavmesh();
 
@@ -129,6 +131,7 @@ class Character : public Registered<Character, CharacterData, Craftable> {
   void OnDisabled() override;
 
   void MeasureBounds();
+  void SetPose(engine::Vec3 pos, engine::Quat rot);
   bool IsBeingPlaced() const;
   void OnBuild();
   void OnRemove();
@@ -137,9 +140,10 @@ class Character : public Registered<Character, CharacterData, Craftable> {
 
   // character_movement.cpp
   float ArrivalDistance() const { return 2 * moving_threshold; }
+  /// How near it goes to its victim.
+  float HaltDistance() const;
   void SetOut(engine::Vec3 destination, engine::Ref<engine::SceneObject> new_target, Course course);
   void ClearTargets();
-  void Halt();
   void TrackTarget();
   void UpdateMoveTarget();
   void FollowPath();
@@ -162,6 +166,7 @@ class Character : public Registered<Character, CharacterData, Craftable> {
   void ContinueStrike();
   void CloseIn();
   void DoAttackStrike();
+  void Hit();
 
   engine::Ref<engine::RigidBody> rigid;
   std::vector<engine::Ref<engine::Collider>> colliders;

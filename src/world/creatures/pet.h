@@ -32,6 +32,7 @@ class Pet : public SavedComponent {
   engine::Event<> onAttack;
   engine::Event<> onDamaged;
   engine::Event<> onDeath;
+  engine::Event<> onPet;  ///< For others to raise; the pet itself does not.
 
   static void Describe(engine::Type<Pet>& type);
 
@@ -76,6 +77,7 @@ class Pet : public SavedComponent {
   /// Halts, and drops every target and order.
   void Settle(PetState new_state);
   void SetMaster(int player_id);
+  void Animate(engine::Name trigger);
 
   void OnAttack();
   void OnTakeDamage();
