@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/layers.h"
 #include "worldgen/generation.h"
 #include "worldgen/scatterer.h"
-#include "engine/core/layers.h"
 
 namespace engine {
 class Collider;

@@ -85,8 +85,8 @@ bool BiomeZone::IsInsideZone(Vec3 pos) const { return WorldGenTool::IsPointInPol
 bool BiomeZone::IsNearPolyEdge(Vec3 pos, float size) const {
   if (size < kLeastEdgeSize) return false;
   bool near = false;
-  WorldGenTool::ForEachEdge(polygon,
-                            [&](Vec3 from, Vec3 to) { near = near || WorldGenTool::GetEdgeDist(pos, from, to) < size; });
+  WorldGenTool::ForEachEdge(
+      polygon, [&](Vec3 from, Vec3 to) { near = near || WorldGenTool::GetEdgeDist(pos, from, to) < size; });
   return near;
 }
 

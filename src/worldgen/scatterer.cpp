@@ -82,8 +82,9 @@ bool Scatterer::ObeysBorderRule(Vec3 pos, Ref<WorldGenObject> marker, float size
 }
 
 bool Scatterer::IsNearOther(Vec3 pos, float size) const {
-  return std::ranges::any_of(
-      spawned_items, [&](const Footprint& other) { return Distance(other.position, pos) < other.collider_size + size; });
+  return std::ranges::any_of(spawned_items, [&](const Footprint& other) {
+    return Distance(other.position, pos) < other.collider_size + size;
+  });
 }
 
 bool Scatterer::IsFitDensity(Vec3 pos, float density_dist, float size) const {

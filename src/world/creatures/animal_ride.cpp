@@ -5,7 +5,6 @@
 #include "survival/camera/the_camera.h"
 #include "survival/controls/player_controls.h"
 #include "survival/controls/player_controls_mouse.h"
-#include "world/objects/world_helpers.h"
 #include "survival/player/player_character.h"
 #include "survival/player/player_character_ride.h"
 #include "survival_ui/hud/joystick_mobile.h"
@@ -13,6 +12,7 @@
 #include "world/creatures/character.h"
 #include "world/creatures/instincts.h"
 #include "world/objects/selectable.h"
+#include "world/objects/world_helpers.h"
 
 namespace Thornvale {
 

@@ -2,13 +2,13 @@
 
 #include "engine/animation/animator.h"
 #include "engine/prelude.h"
-#include "world/objects/world_helpers.h"
 #include "survival/player/player_character.h"
 #include "world/creatures/character.h"
 #include "world/creatures/instincts.h"
 #include "world/defences/lure.h"
 #include "world/objects/destructible.h"
 #include "world/objects/selectable.h"
+#include "world/objects/world_helpers.h"
 
 namespace Thornvale {
 
@@ -21,8 +21,8 @@ namespace {
 constexpr float kLongAgo = 99;  // seconds; a new animal strolls, and answers a blow, at once
 constexpr float kChaseRangePerDetectRange = 2;
 constexpr float kAwakeShareOfActiveRange = 0.8F;
-constexpr float kProvocationPause = 2;  // seconds in a state before a blow can change it
-constexpr float kRetargetPause = 1;     // seconds
+constexpr float kProvocationPause = 2;    // seconds in a state before a blow can change it
+constexpr float kRetargetPause = 1;       // seconds
 constexpr float kLureHomingInterest = 4;  // below this it circles the lure itself rather than a point on the way
 constexpr float kLureMinRadius = 1;       // metres
 constexpr float kLureSpentInterest = 0.2F;

@@ -3,13 +3,13 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/prelude.h"
-#include "world/objects/world_helpers.h"
 #include "survival/player/player_character.h"
 #include "survival/tools/physics_tool.h"
 #include "world/creatures/character.h"
 #include "world/creatures/instincts.h"
 #include "world/objects/destructible.h"
 #include "world/objects/selectable.h"
+#include "world/objects/world_helpers.h"
 
 namespace Thornvale {
 
@@ -19,7 +19,7 @@ ENGINE_REGISTER(Bird);
 
 namespace {
 
-constexpr float kFlightHeight = 20;       // metres
+constexpr float kFlightHeight = 20;        // metres
 constexpr float kGroundSearchHeight = 50;  // metres
 
 Vec3 RandomPointInSquare(Vec3 center, float radius) {

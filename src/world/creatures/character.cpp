@@ -7,10 +7,10 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/prelude.h"
 #include "survival/game/scene_nav.h"
-#include "world/objects/world_helpers.h"
 #include "world/objects/buildable.h"
 #include "world/objects/destructible.h"
 #include "world/objects/selectable.h"
+#include "world/objects/world_helpers.h"
 
 namespace Thornvale {
 

@@ -1,8 +1,8 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/prelude.h"
-#include "world/objects/world_helpers.h"
 #include "survival/tools/nav_mesh_tool.h"
 #include "world/creatures/character.h"
+#include "world/objects/world_helpers.h"
 
 namespace Thornvale {
 

@@ -12,8 +12,8 @@ namespace {
 
 constexpr float kFeelerAngle = 45;  // degrees to either side
 constexpr float kFeelerLengthPerHitRange = 2;
-constexpr float kDetourAngle = 90;    // degrees
-constexpr float kSlowestSwerve = 50;  // degrees a second
+constexpr float kDetourAngle = 90;     // degrees
+constexpr float kSlowestSwerve = 50;   // degrees a second
 constexpr float kSwerveUrgency = 150;  // degrees a second more, right before an obstacle
 constexpr float kClearlySideways = 0.5F;
 

@@ -8,7 +8,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kTimerJitter = 1;      // seconds
+constexpr float kTimerJitter = 1;  // seconds
 
 }  // namespace
 

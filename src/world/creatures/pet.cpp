@@ -5,12 +5,12 @@
 #include "data/save/player_data.h"
 #include "engine/animation/animator.h"
 #include "engine/prelude.h"
-#include "world/objects/world_helpers.h"
 #include "survival/player/player_character.h"
 #include "world/creatures/character.h"
 #include "world/creatures/instincts.h"
 #include "world/objects/destructible.h"
 #include "world/objects/selectable.h"
+#include "world/objects/world_helpers.h"
 #include "world/zones/dig_spot.h"
 
 namespace Thornvale {
@@ -76,7 +76,8 @@ void Pet::OnFrame() {
   if (state == PetState::Dig) UpdateDig();
   if (state == PetState::Attack) UpdateAttack();
   if (state == PetState::MoveTo && character->HasReachedMoveTarget()) StopAction();
-  if (state == PetState::Pet && state_timer > kPettingTime) ChangeState(HasMaster() ? PetState::Follow : PetState::Idle);
+  if (state == PetState::Pet && state_timer > kPettingTime)
+    ChangeState(HasMaster() ? PetState::Follow : PetState::Idle);
   if (animator) animator->SetBool(creature_anim::kMove, IsMoving());
 }
 

@@ -1,10 +1,10 @@
 #include "world/defences/tower_attack.h"
 
 #include "engine/prelude.h"
-#include "world/objects/world_helpers.h"
 #include "world/objects/buildable.h"
 #include "world/objects/destructible.h"
 #include "world/objects/projectile.h"
+#include "world/objects/world_helpers.h"
 
 namespace Thornvale {
 
