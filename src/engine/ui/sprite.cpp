@@ -136,7 +136,7 @@ Sprite::Picture Sprite::MakePicture() const {
   } else if (!glyph.empty()) {
     made.bitmap = DrawPictogram(glyph);
   } else if (model) {
-    made.bitmap = Bitmap(DrawModelPicture(*model, kModelPixels));
+    made.bitmap = Bitmap(DrawModelPicture(*model, std::max(kModelPixels, static_cast<int>(size.x))));
   } else {
     return PaintShape();
   }

@@ -1,0 +1,123 @@
+#include "data/assets/construction_data.h"
+#include "kit/belongings.h"
+#include "survival/player/player_character_craft.h"
+#include "survival/player/player_character_inventory.h"
+#include "survival/player/player_fixture.h"
+#include "world/objects/buildable.h"
+#include "world/objects/construction.h"
+#include "world/plants/plant.h"
+
+using namespace engine;
+using namespace support;
+
+namespace Thornvale {
+namespace {
+
+constexpr Vec3 kSpot(0, 0, 2);
+
+class PlayerCraft : public PlayerTest {
+ protected:
+  Ref<PlayerCharacterCraft> Craft() const { return player->Crafting(); }
+  float Energy() const { return Value(AttributeType::精神); }
+  void FinishWork() const {
+    StepUntil([&] { return !Craft()->IsCrafting(); });
+  }
+  void StartFirePit() const {
+    Give({{"石头", 20}, {"树枝", 20}});
+    Craft()->StartCraftingOrBuilding(CraftData::Get("火堆"));
+    Craft()->TryBuildAt(kSpot);
+    StepUntil([&] { return Craft()->IsCrafting(); });
+  }
+};
+
+TEST_F(PlayerCraft, NeedsEnergyIngredientsFillersRequirementsAndAToolInHand) {
+  const auto recipe = AddItemRow("拼盘", R"(craft_items: [[items/番茄, 2]], craft_fillers: [groups/蔬果],
+      craft_requirements: [items/木碗], craft_near: groups/刀具, m_打造消耗精力: 5)");
+  Give({{"番茄", 2}, {"木碗", 1}});
+  Wear(EquipSlot::道具, "小刀");
+  EXPECT_FALSE(Craft()->CanCraft(recipe)) << "the two tomatoes cannot be the filler as well";
+  Give({{"苹果", 1}});
+  attributes->SetAttribute(AttributeType::精神, 4);
+  EXPECT_FALSE(Craft()->CanCraft(recipe));
+  attributes->SetAttribute(AttributeType::精神, 5);
+  player->Inventory()->UnequipItem(EquipSlot::道具);
+  EXPECT_FALSE(Craft()->CanCraft(recipe));
+  Wear(EquipSlot::道具, "小刀");
+
+  Craft()->CraftItem(recipe);
+  EXPECT_EQ(Count("拼盘"), 1);
+  EXPECT_EQ(Count("番茄") + Count("苹果"), 0);
+  EXPECT_EQ(Count("木碗"), 1);
+  Give({{"番茄", 3}});
+  player->Inventory()->UseItem(ItemData::Get("木碗"));
+  EXPECT_FALSE(Craft()->CanCraft(recipe));
+}
+
+TEST_F(PlayerCraft, EnergyIsChargedOnlyWhenSomethingWasMade) {
+  const auto recipe = AddItemRow("雕像", R"(craft_items: [[items/木材, 1]], m_打造消耗精力: 10,
+      craft_xp: 100, craft_xp_type: PlayerLevel)");
+  const float energy = Energy();
+  Give({{"木材", 1}});
+  Craft()->StartCraftingOrBuilding(recipe);
+  player->InventoryData()->RemoveAll();
+  FinishWork();
+  EXPECT_NEAR(Energy(), energy, 0.5);
+
+  Give({{"木材", 1}});
+  Craft()->StartCraftingOrBuilding(recipe);
+  FinishWork();
+  EXPECT_NEAR(Energy(), energy - 10, 0.5);
+  EXPECT_EQ(Craft()->CountTotalCrafted(recipe), 1);
+  EXPECT_TRUE(Craft()->HasLearnt("铁斧")) << "the experience reached the second level";
+}
+
+TEST_F(PlayerCraft, WalkingAwayEndsTheWork) {
+  Give({{"纤维", 3}});
+  Craft()->StartCraftingOrBuilding(ItemData::Get("绳子"));
+  player->MoveTo(Vec3(5, 0, 0));
+  StepSeconds(2);
+  EXPECT_EQ(Count("绳子"), 0);
+  EXPECT_EQ(Count("纤维"), 3);
+}
+
+TEST_F(PlayerCraft, ACancelledBuildIsNotBuiltAnyway) {
+  StartFirePit();
+  Craft()->CancelBuilding();
+  StepSeconds(3);
+  EXPECT_TRUE(Construction::GetAll().empty());
+  EXPECT_EQ(Count("石头"), 20);
+}
+
+TEST_F(PlayerCraft, AfterASpotIsRefusedAnotherCanBeChosen) {
+  StartFirePit();
+  const float energy = Energy();
+  Build("{position: [0, 0.5, 2], components: {BoxCollider: {}}}");
+  FinishWork();
+  EXPECT_EQ(Count("石头"), 20);
+  EXPECT_NEAR(Energy(), energy, 0.5);
+
+  Craft()->TryBuildAt(Vec3(4, 0, 0));
+  StepUntil([&] { return !Craft()->IsBuildMode(); });
+  EXPECT_NEAR(Construction::GetAll().at(0)->Position().x, 4, 0.01);
+  EXPECT_LT(Count("石头"), 20);
+}
+
+TEST_F(PlayerCraft, APlaceableItemPaysWithItselfAndOnlyWhileItIsInItsSlot) {
+  const auto main = player->InventoryData();
+  Give({{"玉米种子", 5}, {"宝石", 1}});
+  Craft()->BuildItemBuildMode(main, 0);
+  Craft()->StartCraftBuilding(kSpot);
+  main->SwapItemSlots(0, 1);
+  FinishWork();
+  EXPECT_EQ(Count("宝石"), 1);
+  EXPECT_EQ(Plant::CountInRange(kSpot, 1), 0);
+
+  main->SwapItemSlots(0, 1);
+  Craft()->StartCraftBuilding(kSpot);
+  FinishWork();
+  EXPECT_EQ(Count("玉米种子"), 4);
+  EXPECT_EQ(Plant::CountInRange(kSpot, 1), 1);
+}
+
+}  // namespace
+}  // namespace Thornvale
