@@ -38,6 +38,7 @@ class TheCamera : public ComponentSingleGet<TheCamera> {
   engine::Ref<engine::SceneObject> follow_target;  ///< The first player, if left empty.
   engine::Vec3 follow_offset;
 
+  float current_zoom = 0;  ///< Kept in the save.
   /// The follow point. The camera keeps whatever pitch others give it.
   engine::Ref<engine::SceneObject> cam_target;
 
@@ -90,7 +91,6 @@ class TheCamera : public ComponentSingleGet<TheCamera> {
 
   engine::Vec3 custom_offset;
   engine::Vec3 current_vel;
-  float current_zoom = 0;
   float add_rotate = 0;  ///< This frame's turn, in degrees per second.
   bool is_locked = false;
   engine::Ref<engine::SceneObject> cam_target_transform;  ///< The view point.

@@ -10,6 +10,9 @@
 
 namespace Thornvale {
 
+/// The order of the input readers: before all who poll them.
+inline constexpr int kInputOrder = -1;
+
 /// Reads the keyboard into the state of one frame, for others to poll. While its object is inactive it reads as no
 /// input, which is how windows keep the player still.
 class PlayerControls : public ComponentSingleGet<PlayerControls> {
