@@ -26,7 +26,11 @@ void L_巷间触发器::OnTriggerEnter(Ref<Collider> other) { RequestPitch(other
 void L_巷间触发器::OnTriggerExit(Ref<Collider> other) { RequestPitch(other, kOpenGroundPitch); }
 
 void L_巷间触发器列表::Describe(Type<L_巷间触发器列表>& type) {
-  type.Method("f_屏蔽", &L_巷间触发器列表::f_屏蔽);
+  // Content names the trigger by its path below the list.
+  type.Method(
+      "f_屏蔽", +[](L_巷间触发器列表& list, std::string path) {
+        list.f_屏蔽(list.Owner()->Find(path)->GetComponent<L_巷间触发器>());
+      });
   type.Method("f_开放", &L_巷间触发器列表::f_开放);
 }
 

@@ -11,7 +11,7 @@ class Camera;
 /// `PlayerSur` does not drive.
 class L_相机控制 : public ComponentSingleGet<L_相机控制> {
  public:
-  float _筛选角度 = 0;                          ///< The chosen pitch, in degrees.
+  float _筛选角度 = 0;                           ///< The chosen pitch, in degrees.
   engine::Ref<engine::Camera> camera;            ///< Where the sight lines start.
   engine::Ref<engine::SceneObject> cameraTaget;  ///< What is tilted.
   engine::LayerMask layMask;

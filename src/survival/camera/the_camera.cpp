@@ -140,7 +140,8 @@ void TheCamera::Follow(Quat wanted) {
   cam_target->SetPose(position, wanted);
 
   const Vec3 offset = (follow_offset + custom_offset) * (1 - current_zoom);
-  cam_target_transform->SetLocalPosition(Lerp(cam_target_transform->LocalPosition(), offset, kZoomEasePerSecond * delta));
+  cam_target_transform->SetLocalPosition(
+      Lerp(cam_target_transform->LocalPosition(), offset, kZoomEasePerSecond * delta));
 }
 
 void TheCamera::UpdateShake() {

@@ -84,7 +84,8 @@ void PlayerControlsMouse::ReadMotion() {
 
 void PlayerControlsMouse::FollowPress() {
   is_holding = is_holding && mouse_hold_left;
-  can_long_click = can_long_click && mouse_hold_left && Distance(hold_start, GetMousePosition()) < kLongClickSlackPixels;
+  can_long_click =
+      can_long_click && mouse_hold_left && Distance(hold_start, GetMousePosition()) < kLongClickSlackPixels;
   if (!is_holding) return;
 
   hold_timer += Time::Delta();
@@ -193,6 +194,8 @@ Vec3 PlayerControlsMouse::GetMouseWorldPosition() const {
   return TheCamera::GetCamera()->ScreenToWorldPoint(Vec3(GetMousePosition(), kWorldPointDepth));
 }
 
-Ray PlayerControlsMouse::GetMouseCameraRay() const { return TheCamera::GetCamera()->ScreenPointToRay(GetCursorPosition()); }
+Ray PlayerControlsMouse::GetMouseCameraRay() const {
+  return TheCamera::GetCamera()->ScreenPointToRay(GetCursorPosition());
+}
 
 }  // namespace Thornvale

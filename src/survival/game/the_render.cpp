@@ -75,7 +75,8 @@ void TheRender::CullDistantObjects() const {
   // A copy: switching an object on may create others.
   for (const Ref<Selectable> select : std::vector(Selectable::GetAll())) {
     if (!select) continue;
-    const bool near = Distance(select->GetPosition(), center) < tuning->optim_distance_multiplier * select->active_range;
+    const bool near =
+        Distance(select->GetPosition(), center) < tuning->optim_distance_multiplier * select->active_range;
     select->SetActive(near, tuning->optim_turn_off_gameobjects);
   }
 }

@@ -33,7 +33,8 @@ constexpr std::array kStandardProperties = {"_Color", "_MainTex", "_SrcBlend", "
 bool MaterialTool::HasColor(Ref<Material> material) { return material && material->HasProperty("_Color"); }
 
 bool MaterialTool::IsStandard(Ref<Material> material) {
-  return material && std::ranges::all_of(kStandardProperties, [&](const char* name) { return material->HasProperty(name); });
+  return material &&
+         std::ranges::all_of(kStandardProperties, [&](const char* name) { return material->HasProperty(name); });
 }
 
 void MaterialTool::ChangeRenderMode(Ref<Material> material, BlendMode mode) {

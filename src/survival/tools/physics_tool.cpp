@@ -25,7 +25,7 @@ std::optional<GroundContact> PhysicsTool::DetectGround(Ref<SceneObject> root, Ve
     normal_sum += FlipNormalUp(hit.normal);
   };
 
-  for (const Vec3 side : {kZero, kLeft, kRight, kForward, kBack}) {
+  for (const Vec3& side : {kZero, kLeft, kRight, kForward, kBack}) {
     const auto hit = RaycastCollisionLayer(center + side * radius, kDown * hdist, ground_layer);
     if (hit && !hit->object->IsWithin(root)) add(*hit);
   }

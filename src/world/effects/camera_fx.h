@@ -4,7 +4,8 @@
 
 namespace Thornvale {
 
-/// Keeps its object at the point that the camera follows, facing the same way: an anchor for effects that fill the view.
+/// Keeps its object at the point that the camera follows, facing the same way: an anchor for effects that fill the
+/// view.
 class CameraFX : public engine::Component {
  private:
   void OnFrame() override;

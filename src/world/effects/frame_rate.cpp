@@ -16,9 +16,7 @@ constexpr float kMillisecondsPerSecond = 1000;
 
 ENGINE_REGISTER(FrameRate);
 
-void FrameRate::Describe(Type<FrameRate>& type) {
-  type.Field("label", &FrameRate::label).Required();
-}
+void FrameRate::Describe(Type<FrameRate>& type) { type.Field("label", &FrameRate::label).Required(); }
 
 void FrameRate::OnFrame() {
   average_delta += (Time::UnscaledDelta() - average_delta) * kSmoothing;

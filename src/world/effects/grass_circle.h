@@ -12,7 +12,7 @@ namespace Thornvale {
 class GrassCircle : public engine::Component {
  public:
   float radius = 1;
-  float spacing = 1;  ///< Metres between rings.
+  float spacing = 1;   ///< Metres between rings.
   int precision = 10;  ///< Steps round the disc.
 
   static void Describe(engine::Type<GrassCircle>& type);

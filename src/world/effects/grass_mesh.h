@@ -11,8 +11,8 @@ namespace Thornvale {
 /// Gives the renderer beside it a flat rectangle of square cells.
 class GrassMesh : public engine::Component {
  public:
-  float width = 1;  ///< Along x.
-  float height = 1;  ///< Along z.
+  float width = 1;    ///< Along x.
+  float height = 1;   ///< Along z.
   float spacing = 1;  ///< The side of a cell.
 
   static void Describe(engine::Type<GrassMesh>& type);

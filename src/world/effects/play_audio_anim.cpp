@@ -1,6 +1,7 @@
 #include "world/effects/play_audio_anim.h"
 
 #include "engine/audio/audio_clip.h"
+#include "engine/content/content.h"
 #include "engine/prelude.h"
 #include "survival/game/the_audio.h"
 
@@ -13,8 +14,11 @@ ENGINE_REGISTER(PlayAudioAnim);
 void PlayAudioAnim::Describe(Type<PlayAudioAnim>& type) {
   type.Field("channel", &PlayAudioAnim::channel);
   type.Field("volume", &PlayAudioAnim::volume);
-  type.Method("PlaySound", &PlayAudioAnim::PlaySound);
-  type.Method("PlayMusic", &PlayAudioAnim::PlayMusic);
+  // Content names the clip by its path.
+  type.Method(
+      "PlaySound", +[](PlayAudioAnim& self, std::string clip) { self.PlaySound(Content::Load<AudioClip>(clip)); });
+  type.Method(
+      "PlayMusic", +[](PlayAudioAnim& self, std::string clip) { self.PlayMusic(Content::Load<AudioClip>(clip)); });
   type.Method("SetChannel", &PlayAudioAnim::SetChannel);
   type.Method("SetVolume", &PlayAudioAnim::SetVolume);
 }

@@ -8,9 +8,7 @@ namespace Thornvale {
 
 ENGINE_REGISTER(SpawnFX);
 
-void SpawnFX::Describe(Type<SpawnFX>& type) {
-  type.Field("lifetime", &SpawnFX::lifetime);
-}
+void SpawnFX::Describe(Type<SpawnFX>& type) { type.Field("lifetime", &SpawnFX::lifetime); }
 
 void SpawnFX::OnFirstFrame() { Destroy(Owner(), lifetime); }
 
