@@ -1,0 +1,109 @@
+#include "engine/platform/screen.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "interface_fixture.h"
+#include "survival_ui/hud/joystick_mobile.h"
+#include "survival_ui/hud/player_ui.h"
+#include "survival_ui/hud/progress_bar.h"
+#include "survival_ui/hud/time_clock_ui.h"
+#include "survival_ui/menus/game_over_panel.h"
+#include "survival_ui/menus/pause_panel.h"
+#include "survival_ui/tooltips/tooltip_panel.h"
+#include "world/objects/construction.h"
+#include "world/objects/selectable.h"
+
+using namespace engine;
+using namespace support;
+
+namespace Thornvale {
+
+namespace {
+
+using Hud = InterfaceTest;
+
+TEST(ProgressBar, RollsInTwoSecondsAndIsEmptyWithoutASpan) {
+  const auto bar = Build<ProgressBar>("{extends: ui/bar, components: {ProgressBar: {bar_fill: ./Fill, bar_text: ./Label}}}");
+  bar->SetValue(20);
+  bar->SetValueRoll(80);
+  StepSeconds(1);
+  EXPECT_EQ(bar->bar_text->text, "50");
+  StepSeconds(1.1f);
+  EXPECT_NEAR(bar->bar_fill->fill_amount, 0.8, 0.01);
+  for (const int min : {100, 120}) {
+    bar->SetMin(min);
+    Step();
+    EXPECT_EQ(bar->bar_fill->fill_amount, 0);
+  }
+}
+
+TEST_F(Hud, TellsTheTimeAndTheDaysSurvived) {
+  TheGame::Get()->PauseScripts();
+  PlayerData::Get()->day = 3;
+  PlayerData::Get()->day_time = 18.09f;
+  Step();
+  const Ref<TimeClockUI> clock = Scene::Find<TimeClockUI>();
+  EXPECT_EQ(clock->day_txt->text + clock->time_txt->text, "3 :18:05");
+  EXPECT_NEAR(clock->clock_fill->fill_amount, 0.4925, 0.001);
+  EXPECT_EQ(clock->clock_fill->fill, ui::Fill::kCounterclockwise);
+  EXPECT_FALSE(PausePanel::Get()->IsVisible()) << "only the player's own pause opens it";
+
+  GameOverPanel::Instance()->f_刷新生存时间();
+  TheUI::Get()->ShowGameOver();
+  game->WaitForText("我生存了3.75天。");
+}
+
+TEST_F(Hud, StarvingFlashesOnceInThreeSeconds) {
+  int flashes = 0;
+  const Ref<UIPanel> flash = PlayerUI::GetFirst()->damage_fx;
+  flash->onShow.Add(flash.Get(), [&] { ++flashes; });
+  attributes->SetAttribute(AttributeType::饱食, 0);
+  StepSeconds(5);
+  EXPECT_EQ(flashes, 2);
+  EXPECT_TRUE(flash->IsFullyHidden());
+}
+
+TEST_F(Hud, TheJoystickFollowsOneFingerBeyondItsThreshold) {
+  const Ref<JoystickMobile> stick = JoystickMobile::Get();
+  const float height = Screen::Size().y;
+  game->FingerDown(1, Screen::Size() / 2.0f);
+  game->FingerMove(1, {0.01f * height, 0});
+  EXPECT_FALSE(stick->IsActive());
+  game->FingerMove(1, {0.02f * height, 0});
+  EXPECT_NEAR(stick->GetDir().x, 0.375, 0.01);
+  game->FingerMove(1, {0.2f * height, 0});
+  EXPECT_NEAR(stick->GetDir().x, 1, 0.001);
+  game->FingerDown(2, Screen::Size() / 3.0f);
+  EXPECT_FALSE(stick->IsActive());
+  game->FingerUp(2);
+
+  // Taken away in mid-drag, it must not leave the player walking.
+  TheUI::Get()->f_屏蔽角色移动(true);
+  EXPECT_EQ(stick->GetDir(), Vec2(0));
+}
+
+TEST_F(Hud, TooltipsComeOnlyWithAMouse) {
+  Put(14, "石斧");
+  game->Hover(Cell(14));
+  StepSeconds(1);
+  EXPECT_TRUE(TooltipPanel::Get()->IsFullyHidden());
+
+  TheGame::SetMobile(false);
+  game->WaitForText("砍树快得多");
+  EXPECT_EQ(TooltipPanel::Get()->box->Pivot(), Vec2(1, 0)) << "it opens away from the lower right corner";
+  CheckedPicture(*game, "cell");
+  game->Hover(Cell(13));
+  game->WaitForNoText("砍树快得多");
+
+  const auto sign = Build<Selectable>(R"(
+position: [3, 0, 0]
+components: {BoxCollider: {}, Selectable: {}, TooltipTarget: {title: 路牌, text: 向北三里}})");
+  sign->SetHover(true);
+  game->WaitForText("向北三里");
+  EXPECT_TRUE(TooltipPanel::Get()->text_only_group->IsActive());
+  sign->SetHover(false);
+  game->WaitForNoText("向北三里");
+}
+
+}  // namespace
+
+}  // namespace Thornvale

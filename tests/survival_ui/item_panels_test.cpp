@@ -1,0 +1,176 @@
+#include "data/actions/a_action.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "interface_fixture.h"
+#include "survival_ui/crafting/craft_panel.h"
+#include "survival_ui/items/equip_panel.h"
+#include "survival_ui/items/inventory_panel.h"
+#include "survival_ui/items/mixing_panel.h"
+#include "survival_ui/items/storage_panel.h"
+#include "world/objects/construction.h"
+#include "world/objects/selectable.h"
+#include "world/stations/mixing_pot.h"
+
+using namespace engine;
+using namespace support;
+
+namespace Thornvale {
+
+namespace {
+
+using ItemPanels = InterfaceTest;
+
+/// Writes down when it is run.
+class RecordedAction : public AAction {
+ public:
+  static inline std::string log;
+
+  static void Describe(Type<RecordedAction>& type) { type.Base<SAction>(); }
+  using AAction::DoAction;
+  void DoSelectAction(Ref<PlayerCharacter>, Ref<ItemSlot>) override { log += "select "; }
+  void DoAction(Ref<PlayerCharacter>, Ref<ItemSlot>) override { log += "use "; }
+};
+
+ENGINE_REGISTER(RecordedAction);
+
+TEST_F(ItemPanels, GesturesSelectOrUseAStack) {
+  AddItemRow("bell", "actions: [{class: RecordedAction}]");
+  Put(9, "bell");
+  const auto log_of = [&](auto gesture) {
+    RecordedAction::log.clear();
+    gesture();
+    ItemSlotPanel::CancelSelectionAll();
+    StepSeconds(0.4f);
+    return RecordedAction::log;
+  };
+  EXPECT_EQ(log_of([&] { game->Click(Cell(9)); }), "select ");
+  EXPECT_EQ(log_of([&] { game->DoubleClick(Cell(9)); }), "select use ");
+  EXPECT_EQ(log_of([&] { game->LongPress(Cell(9), 1.2f); }), "select use ");
+  EXPECT_EQ(log_of([&] { game->Click(Cell(9), Key::MouseRight); }), "use ");
+  EXPECT_EQ(log_of([&] { game->Press(Key::Digit0), game->Press(Key::Digit0); }), "select select ");
+}
+
+TEST_F(ItemPanels, WearShowsAtOnceButSpoilageOnlyFromHalf) {
+  AddItemRow("tool", "durability_type: UsageCount, durability: 100");
+  AddItemRow("food", "durability_type: Spoilage, durability: 100");
+  const Color none = kClear;
+  const struct {
+    const char* item;
+    float left;
+    std::string text;
+    Color tint;
+  } cases[] = {{"tool", 100, "", none},
+               {"tool", 99, "99%", none},
+               {"tool", 10, "10%", none},
+               {"food", 60, "", none},
+               {"food", 50, "50%", none},
+               {"food", 40, "40%", TheUI::Get()->filter_yellow},
+               {"food", 20, "20%", TheUI::Get()->filter_red}};
+  int slot = 0;
+  for (const auto& each : cases) {
+    Put(slot, each.item, 1, each.left);
+    const ItemSlot& cell = *Cell(slot++);
+    EXPECT_EQ(cell.dura->IsEnabled() ? cell.dura->text : "", each.text) << each.item << each.left;
+    EXPECT_EQ(cell.filter->IsEnabled() ? cell.filter->color : none, each.tint) << each.item << each.left;
+  }
+}
+
+TEST_F(ItemPanels, AStoredStackShowsEvenBeyondTheStoragesSize) {
+  InventoryData::Get(InventoryType::Storage, "box")->AddItemAt("木材", 7, 1, 0, "", 0);
+  TheUI::Get()->storagePanel->ShowStorage(player, "box", 5);
+  StepSeconds(0.3f);
+  std::string shown;
+  for (int index = 0; index < 9; ++index) shown += CellAt("Storage", index)->IsVisible() ? 'x' : '.';
+  EXPECT_EQ(shown, "xxxxx..x.");
+  EXPECT_FALSE(TheUI::m_禁止移动) << "no facility was clicked";
+}
+
+TEST_F(ItemPanels, AChestClosesWhenThePlayerIsOutOfReachAndGivesMovementBack) {
+  const Ref<Construction> chest = BuildBesidePlayer("木箱");
+  const auto stand_at = [&](float distance) {
+    player->Owner()->SetPosition(chest->Position() + kLeft * distance);
+    StepSeconds(0.5f);
+  };
+  const float range = chest->GetSelectable()->GetUseRange(player);
+  stand_at(range * 1.15f);
+  player->m_点击设施 = chest;
+  TheUI::Get()->storagePanel->ShowStorage(player, chest->GetUID(), 5);
+  player->m_点击设施 = nullptr;
+  stand_at(range * 1.15f);
+  EXPECT_TRUE(TheUI::m_禁止移动);
+  stand_at(range * 1.25f);
+  EXPECT_FALSE(StoragePanel::IsAnyVisible());
+  EXPECT_FALSE(TheUI::m_禁止移动);
+}
+
+TEST_F(ItemPanels, RecipesAndUnseenEquipmentTakeNoDrops) {
+  Put(0, "安全帽");
+  for (const char* step : {"制作", "工具"}) game->Click(step);
+  StepSeconds(0.4f);
+  game->Drag(Cell(0), Target::Named("Recipe0"));
+  game->Click(Target::Named("Craft/Header/Close"));
+
+  EquipPanel::Instance()->Open();
+  StepSeconds(1);
+  const Vec2 hat = game->PointOf(CellAt("Equipment", static_cast<int>(EquipSlot::帽子)));
+  TheUI::Get()->storagePanel->ShowStorage(player, "box", 1);
+  StepSeconds(0.4f);
+  game->Drag(Cell(0), hat);
+  Step(2);
+  EXPECT_EQ(player->InventoryData()->GetItemCount(), 1);
+  EXPECT_TRUE(player->InventoryData()->IsItemIn("安全帽", 0));
+  EXPECT_FALSE(TheUI::m_拖拽);
+}
+
+TEST_F(ItemPanels, AMixNeedsItsFillersOnTopOfItsNamedIngredients) {
+  const Ref<MixingPot> pot = BuildBesidePlayer("炖锅")->GetComponent<MixingPot>();
+  player->Owner()->SetPosition(pot->Position() + kLeft * 1.5f);
+  const Ref<MixingPanel> panel = MixingPanel::Get();
+  panel->ShowMixing(player, pot, "pot");
+  InventoryData& inside = *panel->GetInventory();
+  inside.AddItem("木碗", 2);
+  inside.AddItem("番茄", 2);  // A salad takes a tomato and two more vegetables.
+  panel->OnClickMix();
+  EXPECT_EQ(inside.GetItemCount(), 4);
+
+  inside.AddItem("番茄", 1);
+  pot->clear_on_mix = true;
+  panel->OnClickMix();
+  EXPECT_EQ(inside.GetItemCount(), 0);
+  EXPECT_EQ(panel->result_slot->GetItem(), ItemData::Get("沙拉"));
+}
+
+TEST_F(ItemPanels, TheRecipeSheetMarksWhatIsLackingAndTheBarOpensAgain) {
+  Put(0, "树枝", 2);
+  Put(1, "石头", 1);
+  game->Click("制作");
+  game->Click(Target::Named("Craft/Header/Close"));
+  for (const char* step : {"制作", "工具", "石斧"}) game->Click(step);
+  const auto is_red = [](const char* cost) { return Scene::FindObject(cost)->GetComponent<ItemSlot>()->filter->IsEnabled(); };
+  EXPECT_FALSE(is_red("Cost0"));
+  EXPECT_TRUE(is_red("Cost1"));
+
+  Put(1, "石头", 1);
+  Put(2, "纤维", 2);
+  StepSeconds(0.6f);
+  EXPECT_FALSE(is_red("Cost1"));
+  game->Click("开始制作");
+  EXPECT_TRUE(CellWith("石斧"));
+}
+
+TEST_F(ItemPanels, TheInfoBoxSumsBonusesAndReddensLowDurability) {
+  AddItemRow("coat", "durability_type: UsageCount, durability: 50, equip_bonus: ['bonuses/抗寒 2', 'bonuses/抗寒 2']");
+  Put(0, "coat", 1, 0.001f);
+  Put(1, "木材");
+  game->Click(Cell(0));
+  game->WaitForText("抗寒：4");
+  EXPECT_EQ(Scene::FindObject("ItemInfo/Durability")->GetComponent<ui::Text>()->text, "耐久：<color=#FF0000>0.0</color>");
+  game->Click(Cell(1));
+  game->WaitForNoText("抗寒");
+  game->WaitForText("品阶：1");
+  EXPECT_FALSE(game->Sees("耐久"));
+}
+
+}  // namespace
+
+}  // namespace Thornvale
