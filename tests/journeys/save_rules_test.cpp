@@ -1,4 +1,5 @@
 #include "data/save/player_data.h"
+#include "engine/core/time.h"
 #include "kit/survival_screen.h"
 #include "support/journey.h"
 #include "survival/player/player_character.h"

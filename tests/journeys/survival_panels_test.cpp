@@ -1,6 +1,6 @@
 #include "data/items/inventory_data.h"
-#include "engine/ui/image.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/image.h"
 #include "kit/survival_screen.h"
 #include "support/journey.h"
 #include "survival/player/player_character.h"
@@ -93,7 +93,8 @@ class Tour {
 };
 
 TEST(Journey, SurvivalPanels) {
-  for (const Start& start : {Start{.scene = "避难所"}, Start{.scene = "避难所", .width = 2400, .height = 1080, .phone = true}}) {
+  for (const Start& start :
+       {Start{.scene = "避难所"}, Start{.scene = "避难所", .width = 2400, .height = 1080, .phone = true}}) {
     Play(start, [](Driver& game) {
       WaitForInterface();
       for (const char* item : {"工造锤", "旧照片", "浆果"}) GiveItem(item);

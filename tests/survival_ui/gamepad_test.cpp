@@ -32,17 +32,17 @@ class Gamepad : public InterfaceTest {
 TEST_F(Gamepad, StepsThroughAPanelAndOffItsEdge) {
   const Ref<KeyControlsUI> keys = KeyControlsUI::Get();
   const Ref<StoragePanel> storage = TheUI::Get()->storagePanel;
-  Press({Key::Left});
+  Press({Key::LeftArrow});
   EXPECT_FALSE(keys->IsPanelFocus()) << "no panel lies to the left";
 
   storage->ShowStorage(player, "box", 10);
-  Press({Key::Up, Key::Right, Key::Right, Key::Down});
+  Press({Key::UpArrow, Key::RightArrow, Key::RightArrow, Key::DownArrow});
   EXPECT_EQ(keys->GetSelectedIndex(), 7);
   storage->unfocus_when_out = false;
-  Press({Key::Down});
+  Press({Key::DownArrow});
   EXPECT_EQ(keys->GetSelectedIndex(), 7);
   storage->unfocus_when_out = true;
-  Press({Key::Down});
+  Press({Key::DownArrow});
   EXPECT_FALSE(keys->IsPanelFocus());
 }
 
@@ -50,18 +50,18 @@ TEST_F(Gamepad, FollowsLinksButNeverIntoAHiddenPanel) {
   const Ref<StoragePanel> storage = TheUI::Get()->storagePanel;
   storage->ShowStorage(player, "box", 10);
   Cell(0)->top = CellAt("Storage", 6);
-  Press({Key::Down, Key::Up});
+  Press({Key::DownArrow, Key::UpArrow});
   EXPECT_EQ(KeyControlsUI::Get()->GetSelectedSlot(), Ref<UISlot>(CellAt("Storage", 6)));
 
   Press({Key::Backspace});
   CellAt("Storage", 6)->top = CellAt("Storage", 6);
-  Press({Key::Down, Key::Up});
+  Press({Key::DownArrow, Key::UpArrow});
   EXPECT_EQ(UISlotPanel::GetFocusedPanel(), Ref<UISlotPanel>(InventoryPanel::Get()));
 }
 
 TEST_F(Gamepad, EatsFromTheItemMenuAndReturnsToTheInventory) {
   Put(1, "浆果", 3, 40);
-  Press({Key::Down, Key::Right, Key::Return, Key::Return});
+  Press({Key::DownArrow, Key::RightArrow, Key::Return, Key::Return});
   EXPECT_EQ(player->InventoryData()->CountItem("浆果"), 2);
   EXPECT_TRUE(InventoryPanel::Get()->focused);
 }
@@ -69,7 +69,7 @@ TEST_F(Gamepad, EatsFromTheItemMenuAndReturnsToTheInventory) {
 TEST_F(Gamepad, OpensCategoriesAndRecipesAsTheFocusReachesThem) {
   Press({Key::C});
   const Ref<GroupData> first = CraftSubPanel::Get()->GetCurrentCategory();
-  Press({Key::Down});
+  Press({Key::DownArrow});
   EXPECT_NE(CraftSubPanel::Get()->GetCurrentCategory(), first);
   Press({Key::Return});
   EXPECT_TRUE(CraftInfoPanel::Get()->IsVisible());
@@ -78,7 +78,7 @@ TEST_F(Gamepad, OpensCategoriesAndRecipesAsTheFocusReachesThem) {
 }
 
 TEST_F(Gamepad, WalksThePauseMenuFromTheTop) {
-  Press({Key::Escape, Key::Up, Key::Down, Key::Return});
+  Press({Key::Escape, Key::UpArrow, Key::DownArrow, Key::Return});
   EXPECT_TRUE(PlayerData::HasLastSave());
   Press({Key::Escape, Key::Escape, Key::Return});
   EXPECT_FALSE(TheGame::Get()->IsPaused());

@@ -22,7 +22,8 @@ namespace {
 using Hud = InterfaceTest;
 
 TEST(ProgressBar, RollsInTwoSecondsAndIsEmptyWithoutASpan) {
-  const auto bar = Build<ProgressBar>("{extends: ui/bar, components: {ProgressBar: {bar_fill: ./Fill, bar_text: ./Label}}}");
+  const auto bar =
+      Build<ProgressBar>("{extends: ui/bar, components: {ProgressBar: {bar_fill: ./Fill, bar_text: ./Label}}}");
   bar->SetValue(20);
   bar->SetValueRoll(80);
   StepSeconds(1);

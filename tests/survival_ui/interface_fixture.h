@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "kit/survival_screen.h"
 #include "survival/player/player_fixture.h"
 #include "survival_ui/items/item_slot.h"

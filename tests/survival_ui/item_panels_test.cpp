@@ -146,7 +146,9 @@ TEST_F(ItemPanels, TheRecipeSheetMarksWhatIsLackingAndTheBarOpensAgain) {
   game->Click("制作");
   game->Click(Target::Named("Craft/Header/Close"));
   for (const char* step : {"制作", "工具", "石斧"}) game->Click(step);
-  const auto is_red = [](const char* cost) { return Scene::FindObject(cost)->GetComponent<ItemSlot>()->filter->IsEnabled(); };
+  const auto is_red = [](const char* cost) {
+    return Scene::FindObject(cost)->GetComponent<ItemSlot>()->filter->IsEnabled();
+  };
   EXPECT_FALSE(is_red("Cost0"));
   EXPECT_TRUE(is_red("Cost1"));
 
@@ -164,7 +166,8 @@ TEST_F(ItemPanels, TheInfoBoxSumsBonusesAndReddensLowDurability) {
   Put(1, "木材");
   game->Click(Cell(0));
   game->WaitForText("抗寒：4");
-  EXPECT_EQ(Scene::FindObject("ItemInfo/Durability")->GetComponent<ui::Text>()->text, "耐久：<color=#FF0000>0.0</color>");
+  EXPECT_EQ(Scene::FindObject("ItemInfo/Durability")->GetComponent<ui::Text>()->text,
+            "耐久：<color=#FF0000>0.0</color>");
   game->Click(Cell(1));
   game->WaitForNoText("抗寒");
   game->WaitForText("品阶：1");
