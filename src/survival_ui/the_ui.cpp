@@ -220,8 +220,8 @@ void TheUI::f_开局操控真空区() {
 
 Routine TheUI::FadeIn() {
   group->alpha = 0;
-  group->blocks_pointer = false;
   do {
+    group->blocks_pointer = false;  // Every frame, because the settings window lifts it as it first hides.
     group->alpha = Lerp(group->alpha, 1, kFadeInPerFrame);
     co_await NextFrame();
   } while (1 - group->alpha >= kFadeInTolerance);

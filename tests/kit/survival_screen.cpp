@@ -45,7 +45,7 @@ Ref<ItemSlot> WaitForCell(const std::string& panel, Ref<ItemData> item) {
 }  // namespace
 
 void WaitForInterface() {
-  StepUntil([] { return TheUI::Get() && TheUI::Get()->GetComponent<ui::CanvasGroup>()->blocks_pointer; });
+  StepUntil([] { return TheUI::Get() && TheUI::Get()->GetComponent<ui::CanvasGroup>()->alpha == 1; });
 }
 
 Ref<ItemSlot> CellAt(const std::string& panel, int index) { return PanelNamed(panel)->GetSlotByIndex(index); }

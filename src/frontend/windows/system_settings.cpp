@@ -76,7 +76,11 @@ void L_系统设置::OnEnabled() {
 }
 
 void L_系统设置::OnDisabled() {
-  if (const auto service = L_游戏实例管理器::Instance()) service->f_延帧执行([] { Time::SetScale(1); });
+  if (const auto service = L_游戏实例管理器::Instance()) {
+    service->f_延帧执行([] { Time::SetScale(1); });
+  } else {
+    Time::SetScale(1);
+  }
   LetOtherCanvasesTakeClicks(true);
   const auto interface = Thornvale::TheUI::Instance();
   if (interface && interface->m_快捷功能) interface->m_快捷功能->SetValue(0);
