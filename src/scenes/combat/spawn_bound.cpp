@@ -1,0 +1,5 @@
+#include "scenes/combat/spawn_bound.h"
+
+#include "engine/reflect/type.h"
+
+ENGINE_REGISTER(SpawnBound);
