@@ -33,10 +33,11 @@ std::string RowText(const IntrusionEvent& row) {
     groups.push_back(fmt::format("[{}, {}, {}]", PathOf(*group.m_非玩家角色文件), group.m_平均等级, group.m_数量));
   }
   std::vector<std::string> rewards;
-  for (const RewardInfo& line : row.m_奖励列表) rewards.push_back(fmt::format("[{}, {}]", PathOf(*line.m_物品对象), line.m_数量));
-  return fmt::format("- [{}, \"{}\", {}, [{}, {}, {}, {}, {}, {}, {}], [{}], [{}], {}]\n", row.id, row.m_标题, row.m_来袭时间,
-                     data.m_总奖品价值, data.m_怪物平均血量, data.m_怪物平均攻击, data.m_怪物平均等级, data.m_总兵力,
-                     data.m_战利比, data.m_难度, fmt::join(groups, ", "), fmt::join(rewards, ", "),
+  for (const RewardInfo& line : row.m_奖励列表)
+    rewards.push_back(fmt::format("[{}, {}]", PathOf(*line.m_物品对象), line.m_数量));
+  return fmt::format("- [{}, \"{}\", {}, [{}, {}, {}, {}, {}, {}, {}], [{}], [{}], {}]\n", row.id, row.m_标题,
+                     row.m_来袭时间, data.m_总奖品价值, data.m_怪物平均血量, data.m_怪物平均攻击, data.m_怪物平均等级,
+                     data.m_总兵力, data.m_战利比, data.m_难度, fmt::join(groups, ", "), fmt::join(rewards, ", "),
                      row.m_额外奖励 ? PathOf(*row.m_额外奖励) : "~");
 }
 

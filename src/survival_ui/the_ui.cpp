@@ -13,13 +13,22 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "frontend/ads/ad_network_script.h"
+#include "frontend/ads/watch_ad_window.h"
 #include "frontend/configuration/cdn.h"
 #include "frontend/messages/message_log.h"
 #include "frontend/services/game_instance_manager.h"
+#include "frontend/shop/reward_panel.h"
+#include "frontend/shop/rewards.h"
+#include "frontend/shop/sell_store_panel.h"
+#include "frontend/shop/shop_panels.h"
+#include "frontend/shop/supply_shop_window.h"
 #include "frontend/windows/group_window.h"
 #include "frontend/windows/research_shop_window.h"
 #include "frontend/windows/system_settings.h"
 #include "frontend/windows/tutorial_window.h"
+#include "scenes/events/field_events_panel.h"
+#include "scenes/events/random_event_window.h"
 #include "survival/camera/the_camera.h"
 #include "survival/controls/player_controls.h"
 #include "survival/game/the_audio.h"
@@ -76,6 +85,13 @@ void TheUI::Describe(Type<TheUI>& type) {
   type.Field("m_新手教程", &TheUI::m_新手教程);
   type.Field("m_加群", &TheUI::m_加群);
   type.Field("m_研发商店", &TheUI::m_研发商店);
+  type.Field("m_看广告窗口", &TheUI::m_看广告窗口);
+  type.Field("m_补给商店", &TheUI::m_补给商店);
+  type.Field("m_随机事件窗口", &TheUI::m_随机事件窗口);
+  type.Field("fieldEventsPanel", &TheUI::fieldEventsPanel);
+  type.Field("shopPanels", &TheUI::shopPanels);
+  type.Field("sellStorePanel", &TheUI::sellStorePanel);
+  type.Field("rewardPanel", &TheUI::rewardPanel);
   type.Field("storagePanel", &TheUI::storagePanel).Required();
   type.Field("equipPanel", &TheUI::equipPanel).Required();
   type.Field("bagPanel", &TheUI::bagPanel).Required();
@@ -99,6 +115,7 @@ void TheUI::Describe(Type<TheUI>& type) {
 
 void TheUI::OnCreated() {
   _instance = this;
+  SellStorePanel::Instance = sellStorePanel;
   canvas = GetComponent<ui::Canvas>();
   group = GetComponent<ui::CanvasGroup>();
   rect = ui::Rect::Of(*Owner());
@@ -108,6 +125,7 @@ void TheUI::OnCreated() {
 }
 
 void TheUI::OnFirstFrame() {
+  if (!AdNetworkScript::Instance) Instantiate(AssetManager::Instance()->m_预制件列表.m_广告组件预制);
   audio = GetComponent<AudioSource>();
   canvas->camera = TheCamera::GetCamera();
   CreateItemMarkers();
@@ -182,6 +200,7 @@ void TheUI::f_快捷功能(int q) {
     case kTutorial: OpenTutorial(); break;
     case kSettings: L_系统设置::Instance->Owner()->SetActive(true); break;
     case kMessageLog: m_消息记录->Owner()->SetActive(true); break;
+    case kRewards: Rewards::Instance->openRewardsPanle(); break;
     default: break;
   }
 }

@@ -11,6 +11,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/prelude.h"
 #include "engine/ui/sprite.h"
+#include "scenes/events/field_events_panel.h"
 #include "survival/game/the_audio.h"
 #include "survival/player/player_character.h"
 #include "survival/player/player_character_craft.h"
@@ -156,7 +157,7 @@ ENGINE_REGISTER(EnterEvent);
 void EnterEvent::DoAction(Ref<PlayerCharacter>, Ref<ItemSlot>) {
   // The interface knows the window from the start, whereas the window announces itself only once it has been opened.
   const Ref<TheUI> ui = TheUI::Get();
-  if (ui && ui->fieldEventsPanel) Ref<Component>::Unchecked(ui->fieldEventsPanel)->Owner()->SetActive(true);
+  if (ui && ui->fieldEventsPanel) ui->fieldEventsPanel->Owner()->SetActive(true);
 }
 
 }  // namespace Thornvale

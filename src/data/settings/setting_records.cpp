@@ -6,6 +6,7 @@
 #include "data/tools/i_enumerator_single_object.h"
 #include "engine/prelude.h"
 #include "engine/ui/sprite.h"
+#include "frontend/ads/ad_network_script.h"
 #include "world/objects/item.h"
 
 using namespace engine;
@@ -34,6 +35,7 @@ std::string L_颜色板::f_颜色(std::string_view text, Color color) {
 
 void L_预制件列表::Describe(Type<L_预制件列表>& type) {
   type.Field("m_通用掉落物", &L_预制件列表::m_通用掉落物);
+  type.Field("m_广告组件预制", &L_预制件列表::m_广告组件预制);
   type.Field("m_独立协程", &L_预制件列表::m_独立协程);
   type.Field("m_音频播放器预制件", &L_预制件列表::m_音频播放器预制件);
 }

@@ -3,6 +3,9 @@
 #include "data/settings/asset_manager.h"
 #include "engine/platform/screen.h"
 #include "engine/prelude.h"
+#include "survival/controls/player_controls.h"
+#include "survival_ui/hud/joystick_mobile.h"
+#include "survival_ui/the_ui.h"
 
 using namespace engine;
 
@@ -16,3 +19,9 @@ void L_游戏实例管理器::OnFirstFrame() {
 }
 
 void L_游戏实例管理器::f_延帧执行(std::function<void()> action) { After(0, std::move(action)); }
+
+void L_游戏实例管理器::f_禁止角色移动(bool bo) {
+  Thornvale::TheUI::m_禁止移动 = bo;
+  if (const auto keys = Thornvale::PlayerControls::Instance()) keys->Owner()->SetActive(!bo);
+  if (const auto joystick = Thornvale::JoystickMobile::Instance()) joystick->Owner()->SetActive(!bo);
+}

@@ -23,8 +23,6 @@ void RewardPanel::SetOpen(bool open) {
 }
 
 void RewardPanel::OnEnabled() {
-  // Like every panel it is active, though unseen, while its scene starts.
-  if (!IsVisible()) return;
   SetOpen(true);
   Owner()->MakeLastSibling();
   if (const Ref<EquipPanel> equipment = EquipPanel::Instance()) equipment->Hide();

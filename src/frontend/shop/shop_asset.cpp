@@ -28,7 +28,11 @@ ItemValueLevel ItemValueLevel::Of(const ItemList& items) {
   ItemValueLevel buckets;
   for (const Ref<ItemData> item : items) {
     const int value = item->m_价值;
-    (value <= 100 ? buckets.m_100 : value <= 1000 ? buckets.m_1000 : value <= 10000 ? buckets.m_10000 : buckets.m_Max).push_back(item);
+    (value <= 100     ? buckets.m_100
+     : value <= 1000  ? buckets.m_1000
+     : value <= 10000 ? buckets.m_10000
+                      : buckets.m_Max)
+        .push_back(item);
   }
   return buckets;
 }

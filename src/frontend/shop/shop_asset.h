@@ -22,16 +22,16 @@ struct ItemValueLevel {
 /// What the shop and the supply shop draw their goods from.
 class ShopAsset : public AssetSingleGet<ShopAsset> {
  public:
-  ItemList itemDatas;       ///< All that the shop may offer; every item, unless authored.
-  ItemList m_一级物品列表;  ///< Those of tier 1,
-  ItemList m_二级物品列表;  ///< 2,
-  ItemList m_三级物品列表;  ///< 3,
-  ItemList m_四级物品列表;  ///< 4
-  ItemList m_五级物品列表;  ///< and 5.
-  ItemList m_材料;          ///< Supplies: materials,
-  ItemList m_食物;          ///< food,
-  ItemList m_药剂;          ///< potions
-  ItemList m_弹药;          ///< and ammunition.
+  ItemList itemDatas;          ///< All that the shop may offer; every item, unless authored.
+  ItemList m_一级物品列表;     ///< Those of tier 1,
+  ItemList m_二级物品列表;     ///< 2,
+  ItemList m_三级物品列表;     ///< 3,
+  ItemList m_四级物品列表;     ///< 4
+  ItemList m_五级物品列表;     ///< and 5.
+  ItemList m_材料;             ///< Supplies: materials,
+  ItemList m_食物;             ///< food,
+  ItemList m_药剂;             ///< potions
+  ItemList m_弹药;             ///< and ammunition.
   int m_商店免费刷新时间 = 0;  ///< Hours between free refreshes; the remote configuration's is the one in force.
   engine::Color m_类型颜色;    ///< Colour of an offer's type lines.
 

@@ -5,6 +5,7 @@
 #include "data/items/inventory_data.h"
 #include "data/items/item_data.h"
 #include "data/save/player_data.h"
+#include "data/save/shop_data.h"
 #include "data/settings/asset_manager.h"
 #include "data/tools/audio_play_object.h"
 #include "data/tools/error_windows.h"
@@ -30,8 +31,9 @@ void AddBonusLines(std::vector<std::string>& lines, const std::vector<Ref<BonusE
 }
 
 std::vector<std::string> StatLines(const ItemData& item) {
-  const std::pair<const char*, int> stats[] = {{"攻击：", item.m_伤害}, {"攻击穿透：", item.m_伤害穿透}, {"生命：", item.生命},
-                                               {"精神：", item.精神},   {"饱食：", item.饱食},           {"水分：", item.水分}};
+  const std::pair<const char*, int> stats[] = {{"攻击：", item.m_伤害}, {"攻击穿透：", item.m_伤害穿透},
+                                               {"生命：", item.生命},   {"精神：", item.精神},
+                                               {"饱食：", item.饱食},   {"水分：", item.水分}};
   std::vector<std::string> lines;
   for (const auto& [label, value] : stats) {
     if (value > 0) lines.push_back(label + std::to_string(value));

@@ -51,7 +51,8 @@ void ShopPanels::f_刷新() {
     if (cell != latticeTemplate) DestroyImmediately(cell->Owner());
   }
   for (const std::shared_ptr<ShopItemData>& offer : PlayerData::Get()->shop->m_物品列表) {
-    Instantiate(latticeTemplate, latticeTemplate->Owner()->Parent())->f_刷新(ItemData::Get(offer->item_id), offer->quantity);
+    Instantiate(latticeTemplate, latticeTemplate->Owner()->Parent())
+        ->f_刷新(ItemData::Get(offer->item_id), offer->quantity);
   }
 }
 

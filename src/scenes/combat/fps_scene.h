@@ -18,8 +18,8 @@ class PlayerData;
 struct EventBaseData;
 }  // namespace Thornvale
 
-/// The controller of a combat scene. By itself it runs an encounter: the chosen field event's groups, one after another.
-/// The arena and the exploration mission bring their own rules.
+/// The controller of a combat scene. By itself it runs an encounter: the chosen field event's groups, one after
+/// another. The arena and the exploration mission bring their own rules.
 class FPS_Scene : public ComponentSingleGet<FPS_Scene> {
  public:
   FPS_SceneInfo m_场景信息;                    ///< Scene information.

@@ -42,7 +42,9 @@ void L_碉堡怪物来袭提示::OnFirstFrame() {
   After(0, [this] { fieldEventData = Thornvale::PlayerData::Get()->fieldEventData; });
 }
 
-const std::vector<L_碉堡怪物来袭提示::Entry>& L_碉堡怪物来袭提示::eventBaseDatas() const { return fieldEventData->eventDatas; }
+const std::vector<L_碉堡怪物来袭提示::Entry>& L_碉堡怪物来袭提示::eventBaseDatas() const {
+  return fieldEventData->eventDatas;
+}
 
 bool L_碉堡怪物来袭提示::HasAllEvents() const {
   return fieldEventData && std::ssize(eventBaseDatas()) == FieldEventsAsset::kScheduledCount;
@@ -64,7 +66,8 @@ void L_碉堡怪物来袭提示::OnFrame() {
 void L_碉堡怪物来袭提示::TimeEvents() {
   floEvent.clear();
   for (const Entry& entry : eventBaseDatas()) {
-    if (FieldEventsAsset::RowOf(*entry)) floEvent.emplace_back(std::min(FieldEventsAsset::HoursLeft(*entry), kMostHours), entry);
+    if (FieldEventsAsset::RowOf(*entry))
+      floEvent.emplace_back(std::min(FieldEventsAsset::HoursLeft(*entry), kMostHours), entry);
   }
   std::ranges::stable_sort(floEvent, [](const TimedEntry& a, const TimedEntry& b) { return flosSortStoB(b, a) > 0; });
 }
@@ -80,5 +83,6 @@ void L_碉堡怪物来袭提示::f_怪物来袭(const Entry& entry) {
   if (!HasAllEvents() || !FieldEventsAsset::RowOf(*entry)) return;
   fieldEventData->select = static_cast<int>(std::ranges::find(eventBaseDatas(), entry) - eventBaseDatas().begin());
   FPS_Scene::m_怪物袭击事件 = entry;
-  SceneLoad::SceneLoading(AssetManager::Instance()->m_主要袭击场景, "整理武器装备，迎战来袭怪物", SceneLoad::kUsualSeconds);
+  SceneLoad::SceneLoading(AssetManager::Instance()->m_主要袭击场景, "整理武器装备，迎战来袭怪物",
+                          SceneLoad::kUsualSeconds);
 }

@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "data/items/item_data.h"
+#include "data/save/field_event_data.h"
 #include "data/save/player_data.h"
 #include "data/tools/custom_tools.h"
 #include "engine/prelude.h"
@@ -108,7 +109,8 @@ void FieldEventsAsset::f_创建新事件(const std::vector<Ref<NPCAsset>>& npcs,
 void FieldEventsAsset::AddExtraReward(IntrusionEvent& row) const {
   if (!row.m_统计数据 || row.m_统计数据->m_战利比 <= 1) return;
   const int shortfall = row.m_统计数据->m_难度 - row.m_统计数据->m_总奖品价值;
-  const auto prize = std::ranges::find_if(m_物品列表, [shortfall](Ref<ItemData> item) { return item->m_价值 > shortfall; });
+  const auto prize =
+      std::ranges::find_if(m_物品列表, [shortfall](Ref<ItemData> item) { return item->m_价值 > shortfall; });
   if (prize == m_物品列表.end()) return;
   row.m_额外奖励 = *prize;
   row.f_预览数据();
@@ -127,7 +129,8 @@ std::vector<Ref<ItemData>> FieldEventsAsset::f_暴击物品(int q) {
   std::vector<Ref<ItemData>> drawn;
   for (int i = 0; i < q; ++i) {
     const int point = Random::Range(0, total);
-    const auto hit = std::ranges::find_if(m_物品暴击点字典, [point](const auto& entry) { return point < entry.first.second; });
+    const auto hit =
+        std::ranges::find_if(m_物品暴击点字典, [point](const auto& entry) { return point < entry.first.second; });
     drawn.push_back(hit != m_物品暴击点字典.end() ? hit->second : Random::Pick(pool));
   }
   return drawn;
@@ -141,9 +144,11 @@ void FieldEventsAsset::强度小到大排序() {
   std::ranges::stable_sort(m_野外事件列表, [](const Row& a, const Row& b) { return f_强度小到大排序(b, a) > 0; });
   for (const Row& row : m_野外事件列表) {
     const DataPreview& data = row->m_统计数据.value();
-    Log::Info("难度 {0} m_怪物平均攻击 {1} m_怪物平均等级 {2} m_怪物平均血量 {3} m_总兵力 {4} m_总奖品价值 {5} m_战利比 {6} m_难度 {0}",
-              data.m_难度, data.m_怪物平均攻击, data.m_怪物平均等级, data.m_怪物平均血量, data.m_总兵力,
-              data.m_总奖品价值, data.m_战利比);
+    Log::Info(
+        "难度 {0} m_怪物平均攻击 {1} m_怪物平均等级 {2} m_怪物平均血量 {3} m_总兵力 {4} m_总奖品价值 {5} m_战利比 {6} "
+        "m_难度 {0}",
+        data.m_难度, data.m_怪物平均攻击, data.m_怪物平均等级, data.m_怪物平均血量, data.m_总兵力, data.m_总奖品价值,
+        data.m_战利比);
   }
 }
 

@@ -24,12 +24,12 @@ class FieldEventsAsset : public AssetSingleGet<FieldEventsAsset> {
 
   static constexpr int kScheduledCount = 5;  ///< The shelter keeps so many events pending.
 
-  bool m_文件合法 = false;                                        ///< File valid: `m_数据合法` when it was loaded.
-  std::vector<engine::Ref<NPCAsset>> m_非玩家角色列表;            ///< The enemies that the generator picks from.
-  std::vector<engine::Ref<FPS_SceneAsset>> m_第一视角场景列表;    ///< All sites, as the generator found them.
-  std::vector<engine::Ref<Thornvale::ItemData>> m_物品列表;       ///< The generator's items, cheapest first.
-  engine::Curve m_事件刷新指数;                                   ///< Refresh index; authored, and read by no rule.
-  std::vector<Row> m_野外事件列表;                                ///< The rows.
+  bool m_文件合法 = false;                                      ///< File valid: `m_数据合法` when it was loaded.
+  std::vector<engine::Ref<NPCAsset>> m_非玩家角色列表;          ///< The enemies that the generator picks from.
+  std::vector<engine::Ref<FPS_SceneAsset>> m_第一视角场景列表;  ///< All sites, as the generator found them.
+  std::vector<engine::Ref<Thornvale::ItemData>> m_物品列表;     ///< The generator's items, cheapest first.
+  engine::Curve m_事件刷新指数;                                 ///< Refresh index; authored, and read by no rule.
+  std::vector<Row> m_野外事件列表;                              ///< The rows.
   static inline std::unordered_map<std::string, Row> m_野外事件列表字典;  ///< The rows by id, once the gate has run.
 
   static void Describe(engine::Type<FieldEventsAsset>& type);

@@ -77,7 +77,8 @@ void FieldEventsPanel::f_全局刷新() {
   for (const Ref<FieldEventLattice> row : list->GetComponentsInChildren<FieldEventLattice>(Inactive::kInclude)) {
     if (row != latticeTemplate) Destroy(row->Owner());
   }
-  for (const auto& entry : PlayerData::Get()->fieldEventData->eventDatas) Instantiate(latticeTemplate, list)->f_刷新(entry);
+  for (const auto& entry : PlayerData::Get()->fieldEventData->eventDatas)
+    Instantiate(latticeTemplate, list)->f_刷新(entry);
 }
 
 void FieldEventsPanel::f_刷新点亮() {

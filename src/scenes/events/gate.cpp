@@ -67,7 +67,8 @@ Routine Gate::IndexTable() {
 }
 
 void Gate::DropUnknownEvents() {
-  std::erase_if(fieldEventData->eventDatas, [](const auto& entry) { return !entry || !FieldEventsAsset::RowOf(*entry); });
+  std::erase_if(fieldEventData->eventDatas,
+                [](const auto& entry) { return !entry || !FieldEventsAsset::RowOf(*entry); });
   fieldEventData->select = ClampInt(fieldEventData->select, 0, FieldEventsAsset::kScheduledCount - 1);
 }
 

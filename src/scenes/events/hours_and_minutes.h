@@ -8,7 +8,8 @@ struct HoursAndMinutes {
   int minutes = 0;
 
   explicit HoursAndMinutes(float total_hours)
-      : hours(static_cast<int>(total_hours)), minutes(static_cast<int>((total_hours - static_cast<float>(hours)) * 60)) {}
+      : hours(static_cast<int>(total_hours)),
+        minutes(static_cast<int>((total_hours - static_cast<float>(hours)) * 60)) {}
 
   /// As "23H5m".
   std::string ToString() const { return std::to_string(hours) + "H" + std::to_string(minutes) + "m"; }

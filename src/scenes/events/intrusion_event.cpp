@@ -50,7 +50,8 @@ void IntrusionEvent::Describe(Type<IntrusionEvent>& type) {
 
 bool IntrusionEvent::f_数据合法() const {
   return !m_标题.empty() && !m_怪物进攻组.empty() && !m_奖励列表.empty() &&
-         std::ranges::all_of(m_怪物进攻组, [](const IntrusionGroup& group) { return group.m_非玩家角色文件 != nullptr; }) &&
+         std::ranges::all_of(m_怪物进攻组,
+                             [](const IntrusionGroup& group) { return group.m_非玩家角色文件 != nullptr; }) &&
          std::ranges::all_of(m_奖励列表, [](const RewardInfo& line) { return line.m_物品对象 != nullptr; });
 }
 

@@ -29,7 +29,8 @@ void L_随机事件窗口::Describe(Type<L_随机事件窗口>& type) {
   type.Field("m_关卡难度显示", &L_随机事件窗口::m_关卡难度显示).Required();
   type.Field("m_关卡强度滑动", &L_随机事件窗口::m_关卡强度滑动).Required();
   type.Field("m_进入", &L_随机事件窗口::m_进入).Required();
-  type.Method("f_刷新", +[](L_随机事件窗口& window) { window.f_刷新(); });
+  type.Method(
+      "f_刷新", +[](L_随机事件窗口& window) { window.f_刷新(); });
 }
 
 void L_随机事件窗口::OnFirstFrame() {

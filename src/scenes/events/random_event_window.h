@@ -5,6 +5,10 @@
 
 class L_地点目标_窗口子目录;
 
+namespace engine::ui {
+class Slider;
+}
+
 /// Random-event window: the player picks a site and a difficulty, and sets out. Time stands while it is shown.
 class L_随机事件窗口 : public engine::Component {
  public:

@@ -5,6 +5,7 @@
 #include "data/tools/error_windows.h"
 #include "engine/prelude.h"
 #include "engine/ui/image.h"
+#include "scenes/events/attack_warning.h"
 #include "scenes/scene_load.h"
 #include "survival/game/the_audio.h"
 #include "survival/game/the_game.h"
@@ -74,6 +75,7 @@ void PausePanel::OnClickSave() {
 }
 
 bool PausePanel::TrySave() const {
+  if (L_碉堡怪物来袭提示::m_怪物即将来袭) return Refuse("怪物来袭时间小于 3 小时，不能保存！");
   const Ref<PlayerCharacter> player = PlayerCharacter::Instance();
   if (player->is_sleep) return Refuse("角色在睡眠状态下无法存档！");
   return std::ranges::all_of(m_存档条件,

@@ -10,6 +10,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "frontend/shop/player_shop.h"
+#include "frontend/shop/re_player_shop.h"
+#include "frontend/shop/shop_panels.h"
+#include "frontend/shop/supply_shop_window.h"
+#include "scenes/events/field_events_panel.h"
+#include "scenes/events/gate.h"
+#include "scenes/events/random_event_window.h"
 #include "survival/camera/the_camera.h"
 #include "survival/player/player_character.h"
 #include "survival_ui/the_ui.h"
@@ -73,6 +80,10 @@ Vec3 L_设施操作按钮::f_设施按钮位置(Vec3 target) {
 void L_设施操作按钮::OnFirstFrame() {
   m_进入按钮->onClick.Add(this, &L_设施操作按钮::EnterFacility);
   m_销毁按钮->onClick.Add(this, &L_设施操作按钮::DestroyFacility);
+  m_买->onClick.Add([] { TheUI::Get()->shopPanels->Owner()->SetActive(true); });
+  m_卖->onClick.Add([] { PlayerShop::Instance()->openSellPanle(); });
+  m_怪物袭击->onClick.Add([] { TheUI::Get()->fieldEventsPanel->Owner()->SetActive(true); });
+  m_随机事件->onClick.Add([] { TheUI::Get()->m_随机事件窗口->Owner()->SetActive(true); });
 }
 
 void L_设施操作按钮::OnPhysicsStep() {
@@ -96,7 +107,11 @@ void L_设施操作按钮::OnLateFrame() {
 
 void L_设施操作按钮::ShowButtons(const Construction& facility) {
   m_销毁按钮->Owner()->SetActive(facility.GetDestructible() && HoldsDemolitionTool());
-  m_进入按钮->Owner()->SetActive(!facility.GetSelectable()->actions.empty());
+  m_进入按钮->Owner()->SetActive(!facility.GetSelectable()->actions.empty() || facility.GetComponent<RePlayerShop>());
+  for (const Ref<ui::Button> button : {m_买, m_卖})
+    button->Owner()->SetActive(facility.GetComponent<PlayerShop>() != nullptr);
+  for (const Ref<ui::Button> button : {m_怪物袭击, m_随机事件})
+    button->Owner()->SetActive(facility.GetComponent<Gate>() != nullptr);
 }
 
 void L_设施操作按钮::ShowCaption(const Construction& facility) {
@@ -110,6 +125,12 @@ void L_设施操作按钮::EnterFacility() {
   if (!facility) return;
   const Ref<Selectable> select = facility->GetSelectable();
   for (const Ref<SAction> action : select->actions) action->DoAction(PlayerCharacter::Instance(), select);
+  if (!facility) return;
+  if (const Ref<Gate> gate = facility->GetComponent<Gate>()) {
+    gate->f_野外事件();
+  } else if (facility->GetComponent<RePlayerShop>()) {
+    TheUI::Get()->m_补给商店->Owner()->SetActive(true);
+  }
 }
 
 void L_设施操作按钮::DestroyFacility() {
