@@ -28,6 +28,7 @@ void Cook(Driver& game, int mushrooms_left) {
 TEST(Journey, Mixing) {
   Play({.scene = "避难所"}, [](Driver& game) {
     WaitForInterface();
+    game.WaitForNoText("成功保存游戏。", 15);  // A new game saves itself.
     GiveItem("蘑菇", 11);
     GiveItem("木碗", 3);
     BuildBesidePlayer("炖锅");

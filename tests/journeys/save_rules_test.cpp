@@ -39,6 +39,7 @@ void TryToSaveAsleep(Driver& game) {
 TEST(Journey, SaveRules) {
   Play({.scene = "避难所"}, [](Driver& game) {
     WaitForInterface();
+    game.WaitForNoText("成功保存游戏。", 15);  // A new game saves itself.
     TryToSaveAsleep(game);
 
     game.Press(Key::Escape);

@@ -18,6 +18,8 @@ constexpr float kWrapTolerance = 0.01F;
 
 constexpr char32_t kFirstWideCharacter = 0x2E80;
 constexpr char32_t kEmojiSelector = 0xFE0F;
+/// The default font has a blank for it, so it is set as its two parts.
+constexpr char32_t kDegreeCelsius = U'℃';
 constexpr std::u32string_view kSpaces = U" \t\u3000";
 constexpr std::u32string_view kInvisible = U"\r\u200B\u200D\uFE0E\uFE0F\uFEFF";
 constexpr std::u32string_view kNeverFirst = U"，。、；：？！）》」』】〉”’…％～,.;:?!)]}%";
@@ -54,7 +56,13 @@ std::vector<Piece> MeasureAll(std::span<const StyledCharacter> characters, const
   pieces.reserve(characters.size());
   for (size_t i = 0; i < characters.size(); ++i) {
     const bool as_emoji = i + 1 < characters.size() && characters[i + 1].code == kEmojiSelector;
-    if (!IsAmong(characters[i].code, kInvisible)) pieces.push_back(Measure(characters[i], as_emoji, format));
+    StyledCharacter character = characters[i];
+    if (character.code == kDegreeCelsius) {
+      character.code = U'°';
+      pieces.push_back(Measure(character, false, format));
+      character.code = U'C';
+    }
+    if (!IsAmong(character.code, kInvisible)) pieces.push_back(Measure(character, as_emoji, format));
   }
   return pieces;
 }
