@@ -1,0 +1,63 @@
+#include "world/objects/item.h"
+
+#include "world/objects/selectable.h"
+#include "world/world_fixture.h"
+
+using namespace engine;
+using namespace support;
+
+namespace Thornvale {
+namespace {
+
+using DroppedItemTest = WorldTest;
+
+TEST_F(DroppedItemTest, TheLimitCountsThisSceneAndEvictsTheOldest) {
+  for (int i = 0; i < 25; ++i) PlayerData::Get()->AddDroppedItem("石头", "elsewhere", kZero, 1, 0);
+  const auto drop = [](const std::string& id, int stacks) {
+    for (int i = 0; i < stacks; ++i) Item::Create(ItemData::Get(id), kSpot, 1);
+    Step(3);
+  };
+  drop("羽毛", 1);
+  drop("木材", 9);
+  EXPECT_FALSE(WasTold("可能会遗失"));
+  drop("木材", 10);
+  EXPECT_TRUE(WasTold("丢弃的物品超过10个"));
+  EXPECT_EQ(Dropped("羽毛"), 1);
+
+  drop("木材", 1);
+  EXPECT_TRUE(WasTold("消失了！"));
+  Enter();
+  EXPECT_EQ(Dropped("羽毛"), 0);
+  EXPECT_EQ(Dropped("木材"), 20);
+}
+
+TEST_F(DroppedItemTest, SettlesOnTheGroundFromAboveAndBelow) {
+  const auto high = Item::Create(ItemData::Get("木材"), {5, 3, 5}, 1);
+  const auto buried = Item::Create(ItemData::Get("木材"), {7, -0.8f, 5}, 1);
+  Step();
+  EXPECT_NEAR(high->Position().y, 0, 0.01);
+  EXPECT_NEAR(buried->Position().y, 0, 0.01);
+}
+
+TEST_F(DroppedItemTest, SpoilsIntoItsContainer) {
+  Item::Create(ItemData::Get("炖肉"), kSpot, 2, 1, "stew");
+  PassHours(1.2f);
+  EXPECT_EQ(Dropped("炖肉"), 0);
+  EXPECT_EQ(Dropped("木碗"), 2);
+  EXPECT_TRUE(WasTold("X2<color=red>过期了!</color>"));
+}
+
+TEST_F(DroppedItemTest, APlacedItemIsCollectedOnceAndStaysGone) {
+  const auto place = [] {
+    Place<Item>("drop", "rope", {1, 0, 0}, "Thornvale.Item: {data: items/绳子, quantity: 2, auto_collect_range: 2}");
+    StepSeconds(1);
+  };
+  place();
+  Enter();
+  place();
+  EXPECT_EQ(player->InventoryData()->CountItem("绳子"), 2);
+  EXPECT_EQ(Dropped("绳子"), 0);
+}
+
+}  // namespace
+}  // namespace Thornvale
