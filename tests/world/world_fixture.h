@@ -39,9 +39,8 @@ class WorldTest : public PlayerTest {
   }
 
   static bool WasTold(std::string_view text) {
-    return std::ranges::any_of(L_消息记录::strLisyt, [text](const std::string& line) {
-      return line.find(text) != std::string::npos;
-    });
+    return std::ranges::any_of(L_消息记录::strLisyt,
+                               [text](const std::string& line) { return line.find(text) != std::string::npos; });
   }
 };
 

@@ -79,7 +79,8 @@ TEST_F(DestructibleTest, AFelledTreeGrowsBackNearbyAndIsKept) {
 
 TEST_F(DestructibleTest, ASpawnerKeepsItsTimerAndStopsWhenFull) {
   const auto place = [] {
-    Place<Spawner>("spawner", "nest", kSpot, "Spawner: {spawn_data: [items/羽毛], spawn_interval: 2, spawn_max: 2, spawn_radius: 3}");
+    Place<Spawner>("spawner", "nest", kSpot,
+                   "Spawner: {spawn_data: [items/羽毛], spawn_interval: 2, spawn_max: 2, spawn_radius: 3}");
   };
   place();
   PassHours(1.5f);
