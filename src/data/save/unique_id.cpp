@@ -98,7 +98,7 @@ std::string UniqueID::NewPrefixedUID() const { return uid_prefix() + GenerateUni
 std::string UniqueID::uid_prefix() const {
   if (const auto item = GetComponent<Item>(); item && item->data) return item->data->GetName() + "_";
   if (const auto built = GetComponent<Construction>(); built && built->data) return built->data->GetName() + "_";
-  return Owner()->GetName() + "_";
+  return "";
 }
 
 std::string UniqueID::GetSubUID(const std::string& tag) {

@@ -30,7 +30,7 @@ class UniqueID : public engine::Component {
   void GenerateUID();
   /// As `GenerateUID`, but `GetByID` does not learn of it.
   void GenerateUIDEditor();
-  /// The name of the object's item or construction row, and "_".
+  /// The name of the object's item or construction row, and "_". Empty for an object with neither.
   std::string uid_prefix() const;
 
   /// The uid, "_" and the tag: a key for one more value of this object. Empty without a uid.
