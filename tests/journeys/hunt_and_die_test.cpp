@@ -1,0 +1,123 @@
+#include "data/items/item_data.h"
+#include "data/save/player_data.h"
+#include "engine/prelude.h"
+#include "kit/homestead.h"
+#include "kit/survival_screen.h"
+#include "kit/walking.h"
+#include "support/journey.h"
+#include "survival/player/player_character.h"
+#include "survival/player/player_character_attribute.h"
+#include "world/creatures/animal_wild.h"
+#include "world/creatures/bird.h"
+#include "world/creatures/character.h"
+#include "world/objects/destructible.h"
+#include "world/objects/item.h"
+#include "world/objects/spawnable.h"
+
+using namespace engine;
+using namespace support;
+using namespace Thornvale;
+
+namespace {
+
+float Health() { return PlayerCharacter::GetFirst()->Attributes()->GetAttributeValue(AttributeType::生命); }
+
+void PickUp(Driver& game, const std::string& item_id) {
+  StepSeconds(1);
+  const auto stack = NearestOfRow<Item>(item_id);
+  ASSERT_TRUE(stack) << item_id;
+  TapThing(game, stack);
+  CellWith(item_id);
+}
+
+/// Answers where it stood.
+Vec3 FellATree(Driver& game) {
+  const auto tree = NearestOfRow<Spawnable>("橡树");
+  const Vec3 spot = tree->Position();
+  WalkTo(game, spot, 3);
+  game.Click(spot + kUp);
+  StepUntil([&] { return !tree; }, 40);
+  PickUp(game, "木材");
+  return spot;
+}
+
+void StartleARabbit(Driver& game) {
+  const auto rabbit = NearestOfRow<Character>("野兔")->GetComponent<AnimalWild>();
+  Approach(game, rabbit, [&] { return rabbit->GetState() == AnimalState::Escape; });
+  const Vec3 from = rabbit->Position();
+  StepSeconds(0.5F);
+  game.Picture("rabbit");
+  StepUntil([&] { return Distance(rabbit->Position(), from) > 3; });
+}
+
+void StartleABird(Driver& game) {
+  const auto bird = NearestOfRow<Character>("山雀")->GetComponent<Bird>();
+  Approach(game, bird, [&] { return bird->GetState() == BirdState::Alerted; });
+  StepSeconds(0.6F);
+  game.Picture("bird");
+  StepUntil([&] { return bird->Position().y > PlayerPosition().y + 10; });
+  StepUntil([&] { return bird->GetState() == BirdState::Sit; }, 90);
+}
+
+/// Goes near the wolf and lets it bite.
+Ref<Character> ProvokeAWolf(Driver& game) {
+  const auto wolf = NearestOfRow<Character>("灰狼");
+  Approach(game, wolf, [&] { return wolf->GetAttackTarget() == PlayerCharacter::GetFirst()->Owner(); });
+  const float health = Health();
+  StepUntil([&] { return Health() < health - 3; });
+  return wolf;
+}
+
+/// Answers its uid.
+std::string KillAWolf(Driver& game) {
+  ChooseAction(game, "长矛", "装备");
+  const auto wolf = ProvokeAWolf(game);
+  const std::string uid = wolf->GetUID();
+  game.Click(wolf->GetDestructible()->GetCenter());
+  StepUntil([&] { return wolf->GetDestructible()->hp < wolf->GetDestructible()->GetMaxHP(); });
+  game.Picture("fight");
+  StepUntil([&] { return wolf->IsDead(); }, 20);
+  StepSeconds(1);
+  game.Picture("loot");
+  PickUp(game, "兽皮");
+  return uid;
+}
+
+TEST(Journey, HuntAndDie) {
+  const CarriedText wolf_uid;
+  const Carried<Vec3> stump;
+  Play({.scene = "避难所"}, [&](Driver& game) {
+    StartWith({{"长矛", 1}});
+    *stump = FellATree(game);
+    StartleARabbit(game);
+    StartleABird(game);
+    wolf_uid.Set(KillAWolf(game));
+    SaveFromMenu(game);
+  });
+
+  Play({.scene = "避难所"}, [&](Driver& game) {
+    WaitForInterface();
+    const float saved_health = Health();
+    EXPECT_FALSE(Character::GetByUID(wolf_uid.Get()));
+    EXPECT_FALSE(Spawnable::GetNearest(*stump, 0.1F));
+
+    const size_t trees = Spawnable::GetAll().size();
+    for (const auto& [uid, regrowth] : PlayerData::Get()->world_regrowth) regrowth->time = 0.01F;
+    StepUntil([&] { return Spawnable::GetAll().size() > trees; });
+    EXPECT_LT(Distance(Spawnable::GetAll().back()->Position(), *stump), 4);
+
+    ProvokeAWolf(game);
+    StepUntil([] { return PlayerCharacter::GetFirst()->IsDead(); }, 60);
+    EXPECT_NEAR(StepUntil([&] { return game.Sees("你倒下了"); }), 2, 0.3);
+    StepSeconds(1);
+    CheckedPicture(game, "dead");
+    const auto corpse = PlayerCharacter::GetFirst();
+    game.Click("读取存档");
+    StepUntil([&] { return !corpse; });
+    WaitForInterface();
+    EXPECT_NEAR(Health(), saved_health, 1);
+    CellWith("兽皮");
+  });
+}
+
+}  // namespace
