@@ -1,3 +1,5 @@
+#include "data/assets/character_data.h"
+#include "data/assets/spawn_data.h"
 #include "data/items/item_data.h"
 #include "data/save/player_data.h"
 #include "engine/prelude.h"
@@ -7,12 +9,14 @@
 #include "support/journey.h"
 #include "survival/player/player_character.h"
 #include "survival/player/player_character_attribute.h"
+#include "survival/player/player_sur.h"
 #include "world/creatures/animal_wild.h"
 #include "world/creatures/bird.h"
 #include "world/creatures/character.h"
 #include "world/objects/destructible.h"
 #include "world/objects/item.h"
 #include "world/objects/spawnable.h"
+#include "world/objects/world_helpers.h"
 
 using namespace engine;
 using namespace support;
@@ -21,6 +25,25 @@ using namespace Thornvale;
 namespace {
 
 float Health() { return PlayerCharacter::GetFirst()->Attributes()->GetAttributeValue(AttributeType::生命); }
+
+/// The object of that data row which is nearest to the player.
+template <class Kind>
+Ref<Kind> NearestOfRow(const std::string& id) {
+  return NearestOf(Kind::GetAll(), kInfinity, [&](const Kind& object) {
+    return object.data && object.data->id == id ? Distance(object.Position(), PlayerSur::Pos()) : kInfinity;
+  });
+}
+
+/// Walks after a creature, wherever it goes, until it has `noticed`.
+void Approach(Driver& game, Ref<Component> creature, const std::function<bool()>& noticed) {
+  constexpr float kStride = 1;  // metres that it may move before the player takes a new bearing
+  const float give_up = Time::Now() + 120;
+  while (!noticed()) {
+    if (Time::Now() > give_up) FAIL() << creature->Path() << " took no notice";
+    const Vec3 goal = creature->Position();
+    WalkUntil(game, goal, [&] { return noticed() || Distance(creature->Position(), goal) > kStride; });
+  }
+}
 
 void PickUp(Driver& game, const std::string& item_id) {
   StepSeconds(1);
@@ -55,7 +78,7 @@ void StartleABird(Driver& game) {
   Approach(game, bird, [&] { return bird->GetState() == BirdState::Alerted; });
   StepSeconds(0.6F);
   game.Picture("bird");
-  StepUntil([&] { return bird->Position().y > PlayerPosition().y + 10; });
+  StepUntil([&] { return bird->Position().y > PlayerSur::Pos().y + 10; });
   StepUntil([&] { return bird->GetState() == BirdState::Sit; }, 90);
 }
 
@@ -92,7 +115,7 @@ TEST(Journey, HuntAndDie) {
     StartleARabbit(game);
     StartleABird(game);
     wolf_uid.Set(KillAWolf(game));
-    SaveFromMenu(game);
+    SaveGame(game);
   });
 
   Play({.scene = "避难所"}, [&](Driver& game) {

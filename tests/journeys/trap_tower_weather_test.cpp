@@ -8,6 +8,7 @@
 #include "kit/walking.h"
 #include "support/journey.h"
 #include "survival/game/the_game.h"
+#include "survival/player/player_sur.h"
 #include "world/creatures/character.h"
 #include "world/defences/trap.h"
 #include "world/objects/construction.h"
@@ -21,7 +22,7 @@ using namespace Thornvale;
 namespace {
 
 void TrapAnAnimal(Driver& game) {
-  const Vec3 camp = PlayerPosition();
+  const Vec3 camp = PlayerSur::Pos();
   const auto lure = BuildFromMenu(game, "诱饵");
   const auto built = BuildFromMenu(game, "陷阱");
   const auto trap = built->GetComponent<Trap>();

@@ -12,6 +12,7 @@
 #include "support/journey.h"
 #include "survival/camera/the_camera.h"
 #include "survival/player/player_character.h"
+#include "survival/player/player_sur.h"
 #include "survival_ui/hud/black_panel.h"
 #include "survival_ui/the_ui.h"
 #include "world/creatures/character.h"
@@ -59,7 +60,7 @@ void SendThePredatorsAway() {
 template <class Things, class Condition>
 auto NearestToPlayer(const Things& things, Condition condition) {
   return NearestOf(things, kAnywhere, [&](const auto& thing) {
-    return condition(thing) ? Distance(thing.Position(), PlayerPosition()) : kInfinity;
+    return condition(thing) ? Distance(thing.Position(), PlayerSur::Pos()) : kInfinity;
   });
 }
 
@@ -72,9 +73,9 @@ void WalkRoundABoulder(Driver& game) {
   });
   WalkTo(game, boulder->Position() - across, 0.6F);
   const Vec3 goal = boulder->Position() + across;
-  EXPECT_GT(Navigation::FindPath(PlayerPosition(), goal).corners.size(), 2U);
+  EXPECT_GT(Navigation::FindPath(PlayerSur::Pos(), goal).corners.size(), 2U);
   game.Click(goal);
-  StepUntil([&] { return Distance(PlayerPosition(), goal) < 2.5F; });
+  StepUntil([&] { return Distance(PlayerSur::Pos(), goal) < 2.5F; });
 }
 
 /// Answers its uid.
@@ -92,12 +93,12 @@ std::string TakeAFind(Driver& game) {
 void FillABottle(Driver& game) {
   const auto lake =
       NearestToPlayer(WorldGenerator::Get()->Zones(), [](const BiomeZone& zone) { return zone.data->is_water; });
-  WalkUntil(game, lake->FindZoneCenter(), [&] { return lake->IsInsideZone(PlayerPosition()); });
+  WalkUntil(game, lake->FindZoneCenter(), [&] { return lake->IsInsideZone(PlayerSur::Pos()); });
   StepSeconds(1);
   EXPECT_TRUE(PlayerCharacter::GetFirst()->IsSwimming());
   game.Click(CellWith("空瓶"));
   StepSeconds(0.5F);
-  game.Click(PlayerPosition() + Normalized(lake->FindZoneCenter() - PlayerPosition()) * 2.0F);
+  game.Click(PlayerSur::Pos() + Normalized(lake->FindZoneCenter() - PlayerSur::Pos()) * 2.0F);
   CellWith("生水");
   game.Picture("lake");
 }
@@ -143,20 +144,20 @@ TEST(Journey, Wilds) {
     taken.Set(TakeAFind(game));
     FillABottle(game);
     census.Set(Census());
-    *saved_at = PlayerPosition();
-    SaveFromMenu(game);
+    *saved_at = PlayerSur::Pos();
+    SaveGame(game);
   });
 
   Play({.scene = "荒野", .seed = 2}, [&](Driver& game) {
     WaitForInterface();
-    EXPECT_LT(Distance(PlayerPosition(), *saved_at), 1);
+    EXPECT_LT(Distance(PlayerSur::Pos(), *saved_at), 1);
     EXPECT_EQ(Census(), census.Get());
     EXPECT_FALSE(Item::GetByUID(taken.Get()));
 
     SendThePredatorsAway();
     TakeTheExit(game, "避难所");
     WaitForInterface();
-    EXPECT_LT(Distance(PlayerPosition(), ExitZone::GetIndex(1)->Position()), 5);
+    EXPECT_LT(Distance(PlayerSur::Pos(), ExitZone::GetIndex(1)->Position()), 5);
     game.Picture("home");
   });
 

@@ -15,8 +15,9 @@ class CreatureTest : public PlayerTest {
   static engine::Ref<T> Put(std::string_view path, engine::Vec3 pos, std::string_view components = "",
                             std::string_view uid = "") {
     const std::string own_uid = uid.empty() ? UniqueID::GenerateUniqueID() : std::string(uid);
-    return support::Build<T>(fmt::format("{{extends: {}, with: {{uid: {}}}, position: [{}, {}, {}], components: {{{}}}}}",
-                                         path, own_uid, pos.x, pos.y, pos.z, components));
+    return support::Build<T>(
+        fmt::format("{{extends: {}, with: {{uid: {}}}, position: [{}, {}, {}], components: {{{}}}}}", path, own_uid,
+                    pos.x, pos.y, pos.z, components));
   }
 
   /// A creature with no mind of its own, which can attack.

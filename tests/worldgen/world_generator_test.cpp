@@ -25,8 +25,9 @@ class Generator : public testing::Test {
  protected:
   void SetUp() override {
     WriteContent("templates/post.yaml", "{name: Post, components: {UniqueID: {}, WorldGenObject: {size: 0.5}}}");
-    WriteContent("templates/reed.yaml",
-                 "{name: Reed, components: {WorldGenObject: {size: 0.5, size_group: 0, type: NearEdge, edge_dist: 2}}}");
+    WriteContent(
+        "templates/reed.yaml",
+        "{name: Reed, components: {WorldGenObject: {size: 0.5, size_group: 0, type: NearEdge, edge_dist: 2}}}");
     WriteContent("templates/oak.yaml", "{name: Oak, components: {WorldGenObject: {type: AvoidEdge, edge_dist: 4}}}");
     WriteContent("resources/land.yaml", R"(
 {class: BiomeData, id: land, probability: 1, starting_zone: true, spawns: [
@@ -114,7 +115,8 @@ TEST_F(Generator, ASingleZoneScattersOnItsFloorByItsOwnSeed) {
   const auto census_of = [](int own_seed) {
     const auto meadow = Build<BiomeGenerator>(fmt::format(R"(
 components: {{BiomeGenerator: {{data: land, zone: ./Zone, seed: {}}}}}
-children: [{{name: Zone, components: {{SphereCollider: {{radius: 15, trigger: true}}}}}}])", own_seed));
+children: [{{name: Zone, components: {{SphereCollider: {{radius: 15, trigger: true}}}}}}])",
+                                                          own_seed));
     Step();
     meadow->GenerateRandomWorld(99);
     for (const auto object : meadow->GetComponentsInChildren<WorldGenObject>()) {

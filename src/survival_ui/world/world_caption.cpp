@@ -7,6 +7,6 @@ namespace Thornvale {
 
 ENGINE_REGISTER(WorldCaption);
 
-void WorldCaption::OnLateFrame() { FaceCamera(*Owner()); }
+void WorldCaption::OnLateFrame() { FaceScreen(*Owner()); }
 
 }  // namespace Thornvale
