@@ -108,7 +108,7 @@ std::string KillAWolf(Driver& game) {
 
 TEST(Journey, HuntAndDie) {
   const CarriedText wolf_uid;
-  const Carried<Vec3> stump;
+  const Carried<Vector3Data> stump;
   Play({.scene = "避难所"}, [&](Driver& game) {
     StartWith({{"长矛", 1}});
     *stump = FellATree(game);
@@ -127,7 +127,7 @@ TEST(Journey, HuntAndDie) {
     const size_t trees = Spawnable::GetAll().size();
     for (const auto& [uid, regrowth] : PlayerData::Get()->world_regrowth) regrowth->time = 0.01F;
     StepUntil([&] { return Spawnable::GetAll().size() > trees; });
-    EXPECT_LT(Distance(Spawnable::GetAll().back()->Position(), *stump), 4);
+    EXPECT_LT(Distance(Spawnable::GetAll().back()->Position(), Vec3(*stump)), 4);
 
     ProvokeAWolf(game);
     StepUntil([] { return PlayerCharacter::GetFirst()->IsDead(); }, 60);

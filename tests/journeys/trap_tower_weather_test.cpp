@@ -42,7 +42,7 @@ void TrapAnAnimal(Driver& game) {
 void LetATowerShoot(Driver& game) {
   const auto tower = BuildFromMenu(game, "箭塔");
   const auto wolf = Character::Create(CharacterData::Get("灰狼"), tower->Position() + kForward * 5.0F + kUp);
-  StepUntil([] { return Scene::Find<Projectile>(); });
+  StepUntil([] { return static_cast<bool>(Scene::Find<Projectile>()); });
   StepSeconds(0.15F);
   game.Picture("tower");
   StepUntil([&] { return wolf->IsDead(); }, 30);

@@ -14,6 +14,7 @@
 #include "survival/player/player_character.h"
 #include "survival/player/player_sur.h"
 #include "survival_ui/hud/black_panel.h"
+#include "survival_ui/items/item_slot.h"
 #include "survival_ui/the_ui.h"
 #include "world/creatures/character.h"
 #include "world/objects/destructible.h"
@@ -129,7 +130,7 @@ void PictureTheMap(Driver& game) {
 TEST(Journey, Wilds) {
   const CarriedText taken;
   const CarriedText census;
-  const Carried<Vec3> saved_at;
+  const Carried<Vector3Data> saved_at;
   Play({.scene = "避难所"}, [&](Driver& game) {
     StartWith({{"空瓶", 1}});
     TakeTheExit(game, "荒野");
@@ -150,7 +151,7 @@ TEST(Journey, Wilds) {
 
   Play({.scene = "荒野", .seed = 2}, [&](Driver& game) {
     WaitForInterface();
-    EXPECT_LT(Distance(PlayerSur::Pos(), *saved_at), 1);
+    EXPECT_LT(Distance(PlayerSur::Pos(), Vec3(*saved_at)), 1);
     EXPECT_EQ(Census(), census.Get());
     EXPECT_FALSE(Item::GetByUID(taken.Get()));
 
