@@ -87,8 +87,9 @@ TEST_F(ItemPanels, AStoredStackShowsEvenBeyondTheStoragesSize) {
 
 TEST_F(ItemPanels, AChestClosesWhenThePlayerIsOutOfReachAndGivesMovementBack) {
   const Ref<Construction> chest = BuildBesidePlayer("木箱");
+  const Vec3 side = chest->GetSelectable()->GetClosestInteractPoint(player->Position());
   const auto stand_at = [&](float distance) {
-    player->Owner()->SetPosition(chest->Position() + kLeft * distance);
+    player->Owner()->SetPosition(side + kLeft * distance);
     StepSeconds(0.5f);
   };
   const float range = chest->GetSelectable()->GetUseRange(player);

@@ -147,7 +147,10 @@ void ItemSlotPanel::UnbindStorage() {
 }
 
 void ItemSlotPanel::HideIfOutOfReach(Ref<Selectable> source) {
-  if (visible && source && IsOutOfReach(*source, source->Position(), current_player)) Hide(false);
+  if (!visible || !source || !current_player) return;
+  // Measured as the use range is: from its middle, a wide chest would close as soon as it opened.
+  const Vec3 spot = source->GetClosestInteractPoint(current_player->Position());
+  if (IsOutOfReach(*source, spot, current_player)) Hide(false);
 }
 
 int ItemSlotPanel::GetPlayerID() const { return IdOf(current_player); }
