@@ -11,9 +11,9 @@
 #include "data/items/item_data.h"
 #include "data/save/player_character_data.h"
 #include "engine/prelude.h"
-#include "survival/game/the_game.h"
 #include "survival/player/player_character.h"
 #include "world/effects/bonus_aura.h"
+#include "world/objects/world_helpers.h"
 
 using namespace engine;
 
@@ -54,10 +54,9 @@ Routine PlayerCharacterAttribute::TakeLevelData() {
 }
 
 void PlayerCharacterAttribute::OnFrame() {
-  const Ref<TheGame> game = TheGame::Get();
-  if (game->IsPaused() || character->IsDead()) return;
+  if (IsGamePaused() || character->IsDead()) return;
 
-  const float game_hours = game->GetGameTimeSpeedPerSec() * Time::Delta();
+  const float game_hours = GameHoursThisFrame();
   // In a long frame, regeneration alone would undo a deadly blow.
   const bool struck_down = GetAttributeValue(AttributeType::生命) < kEmpty;
   ApplyHourlyRates(game_hours);

@@ -17,6 +17,7 @@
 #include "world/objects/destructible.h"
 #include "world/objects/equip_item.h"
 #include "world/objects/selectable.h"
+#include "world/objects/world_helpers.h"
 
 using namespace engine;
 
@@ -84,7 +85,7 @@ void PlayerCharacterCombat::Kill() {
 
 void PlayerCharacterCombat::PlayFeedback(Ref<AudioClip> sound, Ref<SceneObject> effect) const {
   TheAudio::SFX("player", sound);
-  if (effect) Instantiate(effect, Position(), kIdentity);
+  SpawnEffect(effect, Position());
 }
 
 int PlayerCharacterCombat::GetArmor() const {

@@ -140,12 +140,9 @@ void PlayerCharacterCombat::ShootAhead() {
 
 Ref<Projectile> PlayerCharacterCombat::Shoot(Vec3 direction) {
   const Ref<ItemData> ammunition = Ammunition();
-  const Ref<Projectile> projectile =
-      Instantiate(ammunition->projectile_prefab, GetProjectileSpawnPos(), LookRotation(direction))
-          ->GetComponent<Projectile>();
+  const int damage = Weapon()->m_伤害 + ammunition->m_伤害;
+  const auto projectile = Projectile::Launch(ammunition->projectile_prefab, GetProjectileSpawnPos(), direction, damage);
   projectile->player_shooter = character;
-  projectile->dir = Normalized(direction);
-  projectile->damage = Weapon()->m_伤害 + ammunition->m_伤害;
   character->Inventory()->UseItem(ammunition, 1);
   return projectile;
 }

@@ -4,10 +4,10 @@
 #include "data/save/player_character_data.h"
 #include "data/save/player_data.h"
 #include "engine/prelude.h"
-#include "survival/game/the_game.h"
 #include "survival/player/player_character.h"
 #include "survival/player/player_character_attribute.h"
 #include "world/stations/heat_source.h"
+#include "world/objects/world_helpers.h"
 
 using namespace engine;
 
@@ -57,15 +57,14 @@ void PlayerCharacterHeat::OnPhysicsStep() {
 }
 
 void PlayerCharacterHeat::OnFrame() {
-  const Ref<TheGame> game = TheGame::Get();
   const Ref<PlayerCharacterAttribute> attributes = character->Attributes();
   const Ref<AttributeData> resistance_row = attributes->GetAttribute(AttributeType::严寒抵抗);
-  if (game->IsPaused() || !resistance_row) return;
+  if (IsGamePaused() || !resistance_row) return;
 
   const float resistance = resistance_row->start_value + attributes->GetBonusEffectTotalSingle(BonusType::抗寒);
   PlayerCharacterData::Get(0)->SetAttributeValue(AttributeType::严寒抵抗, resistance, kMaxShownResistance);
 
-  const float game_hours = game->GetGameTimeSpeedPerSec() * Time::Delta();
+  const float game_hours = GameHoursThisFrame();
   const float gap = TargetTemperature() - Temperature();
   if (std::abs(gap) > kLeastDifference) {
     const float rate = gap < 0 ? -heat_change_speed / (resistance + cold_resist + 1) : heat_change_speed;

@@ -1,7 +1,6 @@
 // PlayerSur: the player's inventories in the save, and moving items between them in bulk.
 
 #include <algorithm>
-#include <cmath>
 
 #include "data/items/inventory_data.h"
 #include "data/items/item_data.h"
@@ -10,13 +9,13 @@
 #include "frontend/messages/message.h"
 #include "survival/player/player_sur.h"
 #include "world/objects/item.h"
+#include "world/objects/world_helpers.h"
 
 using namespace engine;
 using namespace Thornvale;
 
 namespace {
 
-constexpr int kMessageSeconds = 3;
 constexpr float kNearestLoot = 0.5F;  ///< Metres.
 constexpr float kFarthestLoot = 1;
 
@@ -35,7 +34,7 @@ bool AnyItem(const ItemData& /*item*/) { return true; }
 /// Refuses a bag, and tells the player so.
 bool MayGoInBackpack(const ItemData& item) {
   if (item.bag_size < 1) return true;
-  Message::LogOfSystem(item.titlePro() + "不能放入背包！", kMessageSeconds);
+  Message::LogOfSystem(item.titlePro() + "不能放入背包！");
   return false;
 }
 
@@ -103,8 +102,4 @@ Routine PlayerSur::SpillBag(std::string uid) {
   PlayerData::Get()->inventories.erase(uid);
 }
 
-Vec3 PlayerSur::GetLootRandomPos() const {
-  const float distance = Random::Range(kNearestLoot, kFarthestLoot);
-  const float radians = Random::Range(0.0F, 360.0F) * kDegToRad;
-  return Position() + Vec3(std::cos(radians), 0, std::sin(radians)) * distance;
-}
+Vec3 PlayerSur::GetLootRandomPos() const { return RandomPointAround(Position(), kNearestLoot, kFarthestLoot); }
