@@ -6,6 +6,7 @@
 #include "data/settings/game_data.h"
 #include "engine/content/content.h"
 #include "engine/render/environment.h"
+#include "kit/survival_screen.h"
 #include "kit/walking.h"
 #include "support/journey.h"
 #include "survival/player/player_character.h"
@@ -22,8 +23,6 @@ using namespace support;
 using namespace Thornvale;
 
 namespace {
-
-constexpr float kFadeInTime = 2;  ///< Seconds until the shelter takes clicks.
 
 Ref<PlayerCharacter> Player() { return PlayerCharacter::GetFirst(); }
 
@@ -114,7 +113,7 @@ TEST(Journey, ClimbSwimRide) {
     ASSERT_TRUE(record->Save());
   };
   Play({.scene = "避难所", .save = save}, [](Driver& game) {
-    StepSeconds(kFadeInTime);
+    WaitForInterface();
     ClimbUpAndDown(game);
     Jump(game);
     SwimAndFish(game);

@@ -85,6 +85,7 @@ TEST_F(PlayerAttributes, BonusesAddUpByTarget) {
 
 TEST_F(PlayerAttributes, TemperatureSettlesAtTheMeanOfTheAirAndTheFiresThatBurn) {
   PlayerCharacterHeat::Get()->m_一天温度曲线 = Curve::Constant(10);
+  PlayerCharacterHeat::Get()->m_四季温度曲线 = Curve::Constant(0);
   const auto fire = Build<HeatSource>("components: {HeatSource: {heat: 40}}");
   Build("{position: [6, 0, 0], components: {HeatSource: {heat: 90}}}");
   PassHours(1);
