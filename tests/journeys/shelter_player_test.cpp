@@ -143,7 +143,7 @@ TEST(Journey, DayNightCold) {
     const auto record = PlayerData::NewGame();
     record->day_time = 17;
     const auto bag = record->GetInventory(InventoryType::Inventory, 0);
-    bag->AddItem("木材", 5);
+    bag->AddItem("木材", 5, 0, "wood", 0);
     bag->AddItem("浆果", 3, 3, "berries", 0);
     record->GetEquipInventory(InventoryType::Equipment, 0);
     ASSERT_TRUE(record->Save());

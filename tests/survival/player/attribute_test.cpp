@@ -97,6 +97,7 @@ TEST_F(PlayerAttributes, TemperatureSettlesAtTheMeanOfTheAirAndTheFiresThatBurn)
 
 TEST_F(PlayerAttributes, AShippedNightHurtsTheBareAndSparesTheWarmlyDressed) {
   const auto health_after_night = [&] {
+    PlayerData::Get()->day = 0;
     PlayerData::Get()->day_time = 16;
     for (const AttributeType type : {生命, 饱食, 水分}) attributes->ResetAttribute(type);
     attributes->SetAttribute(温度, 22);
