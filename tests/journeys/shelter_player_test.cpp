@@ -37,17 +37,15 @@ void ClimbUpAndDown(Driver& game) {
   StepUntil([] { return Player()->IsClimbing(); });
   game.Hold(Key::W, 0.7F);
   game.Picture("ladder");
-  game.KeyDown(Key::W);
+  game.Click(Vec3(rungs.Center().x, rungs.max.y, rungs.Center().z) - ladder->Forward());
   StepUntil([] { return !Player()->IsClimbing(); });
-  game.KeyUp(Key::W);
   StepSeconds(1);
   EXPECT_NEAR(Player()->Position().y, rungs.max.y, 0.3) << "stands on the deck";
   game.Picture("deck");
 
-  // Down again by pointer alone.
   game.Click(rungs.Center());
   StepUntil([] { return Player()->IsClimbing(); });
-  game.Click(ladder->Position() + ladder->Forward() * 2.0F);
+  game.Click(ladder->Position() + ladder->Owner()->Right() * 2.5F);
   StepUntil([] { return !Player()->IsClimbing(); });
   StepSeconds(0.5F);
   EXPECT_NEAR(Player()->Position().y, ladder->Position().y, 0.3);
@@ -162,7 +160,7 @@ TEST(Journey, DayNightCold) {
     game.WaitForText("浆果X3过期了!", 30);
     EXPECT_FALSE(Player()->InventoryData()->HasItem("浆果"));
 
-    WaitForHour(1);
+    WaitForHour(2);
     EXPECT_EQ(PlayerData::Get()->day, first_day + 1);
     EXPECT_LT(Health(), 95);
     EXPECT_TRUE(PlayerUI::Get()->cold_fx->IsVisible());

@@ -6,8 +6,8 @@
 #include "engine/prelude.h"
 #include "survival/player/player_character.h"
 #include "survival/player/player_character_attribute.h"
-#include "world/stations/heat_source.h"
 #include "world/objects/world_helpers.h"
+#include "world/stations/heat_source.h"
 
 using namespace engine;
 
