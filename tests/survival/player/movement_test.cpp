@@ -1,10 +1,13 @@
 #include "data/actions/action_sleep.h"
 #include "engine/animation/animator.h"
+#include "kit/survival_screen.h"
 #include "survival/controls/player_controls.h"
 #include "survival/player/player_character_climb.h"
 #include "survival/player/player_character_jump.h"
 #include "survival/player/player_fixture.h"
+#include "survival_ui/items/item_slot.h"
 #include "world/objects/construction.h"
+#include "world/objects/item.h"
 #include "world/objects/ladder.h"
 #include "world/objects/selectable.h"
 #include "world/stations/item_provider.h"
@@ -74,6 +77,35 @@ TEST_F(PlayerWalking, GivesUpAtAWallAndWalksOnWhenItsTargetIsDestroyed) {
   Destroy(thing->Owner());
   FinishWalk();
   EXPECT_NEAR(player->Position().x, 8, 0.4);
+}
+
+TEST_F(PlayerWalking, WithoutWalkingATapUsesOnlyWhatIsInRange) {
+  player->interact_type = PlayerInteractBehavior::InteractOnly;
+  const auto thing = Build<Selectable>("{position: [3, 0, 0], components: {Selectable: {}, BoxCollider: {}}}");
+  int uses = 0;
+  thing->onUse.Add(thing.Get(), [&](Ref<PlayerCharacter>) { ++uses; });
+  WaitForInterface();
+  game.Click(thing);
+  StepSeconds(1);
+  EXPECT_EQ(uses, 0);
+  EXPECT_NEAR(player->Position().x, 0, 0.01);
+
+  thing->use_range = 4;
+  game.Click(thing);
+  EXPECT_EQ(uses, 1);
+}
+
+TEST_F(PlayerWalking, AFloorTapWithAStackSelectedDropsItThere) {
+  WaitForInterface();
+  GiveItem("木材", 5);
+  game.Click(CellWith("木材"));
+  game.Click(Vec3(3, 0, 0));
+  EXPECT_TRUE(Item::GetAll().empty());
+  FinishWalk();
+
+  ASSERT_EQ(Item::GetAll().size(), 1);
+  EXPECT_EQ(Item::GetAll()[0]->quantity, 5);
+  EXPECT_LT(Distance(Item::GetAll()[0]->Position(), Vec3(3, 0, 0)), 1.5);
 }
 
 TEST_F(PlayerWalking, HeldKeyMovesNobodyWhilePausedOrWithTheControlsOff) {

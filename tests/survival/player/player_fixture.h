@@ -28,8 +28,8 @@ children:
   - {name: Game, components: {TheGame: {}}}
   - {name: Keys, components: {PlayerControls: {}}}
   - {name: Pointer, components: {PlayerControlsMouse: {}}}
-  - {name: Camera, position: [0, 10, -10], rotation: [45, 0, 0],
-     components: {Camera: {}, TheCamera: {follow_offset: [0, 10, -10]}}}
+  - {name: Camera, position: [0, 4, -12], rotation: [18, 0, 0],
+     components: {Camera: {}, TheCamera: {follow_offset: [0, 4, -12]}}}
   - {name: Floor, layer: 9, position: [0, -0.5, 0], components: {BoxCollider: {size: [80, 1, 80]}}}
   - {extends: survival/player, components: {PlayerCharacterInventory: {starting_items: [], starting_Equip: []}}})");
     Enter();
