@@ -10,6 +10,7 @@
 #include "engine/ui/text_audit.h"
 #include "survival/camera/the_camera.h"
 #include "survival/player/player_character.h"
+#include "survival/player/player_character_inventory.h"
 #include "survival_ui/items/item_slot.h"
 #include "survival_ui/items/item_slot_panel.h"
 #include "survival_ui/the_ui.h"
@@ -65,6 +66,10 @@ void ChooseAction(Driver& game, const std::string& item_id, const std::string& a
 
 void GiveItem(const std::string& item_id, int quantity) {
   EXPECT_NE(PlayerCharacter::GetFirst()->InventoryData()->AddItem(item_id, quantity), InventoryData::kNoSlot);
+}
+
+int CountCarried(const std::string& item_id) {
+  return PlayerCharacter::GetFirst()->Inventory()->CountItem(ItemData::Get(item_id));
 }
 
 Ref<Construction> BuildBesidePlayer(const std::string& construction_id) {

@@ -28,6 +28,8 @@ void ChooseAction(Driver& game, const std::string& item_id, const std::string& a
 
 /// Puts new stacks into the player's inventory.
 void GiveItem(const std::string& item_id, int quantity = 1);
+/// Units in the inventory, the equipment and the bag.
+int CountCarried(const std::string& item_id);
 /// Builds a construction for nothing, a few steps to the player's right.
 engine::Ref<Thornvale::Construction> BuildBesidePlayer(const std::string& construction_id);
 

@@ -4,7 +4,7 @@
 #include "data/assets/construction_data.h"
 #include "data/assets/plant_data.h"
 #include "data/save/world_records.h"
-#include "kit/belongings.h"
+#include "kit/survival_screen.h"
 #include "survival/player/player_character_craft.h"
 #include "survival/player/player_character_inventory.h"
 #include "survival/player/player_fixture.h"
@@ -29,7 +29,7 @@ class Actions : public PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
-    StepSeconds(3);  // The interface fades in.
+    WaitForInterface();
   }
 
   static Ref<Construction> Erect(const std::string& id) {
@@ -46,92 +46,99 @@ class Actions : public PlayerTest {
   }
   InventoryData& Main() const { return *player->InventoryData(); }
 
-  std::optional<Driver> driver;
-  Driver& Game() { return driver ? *driver : driver.emplace(); }
+  Driver game;
 };
 
 TEST_F(Actions, SplitOpenLearnAndReadFromTheMenu) {
-  Give({{"木材", 7}, {"补给箱", 1}, {"护甲图纸", 1}, {"旧照片", 1}});
-  UseItem(Game(), "木材", "拆分");
+  GiveItem("木材", 7);
+GiveItem("补给箱");
+GiveItem("护甲图纸");
+GiveItem("旧照片");
+  ChooseAction(game, "木材", "拆分");
   EXPECT_EQ(Main().GetInventoryItem(0)->quantity, 4);
   EXPECT_EQ(Main().GetInventoryItem(4)->quantity, 3);
   EXPECT_NE(Main().GetInventoryItem(0)->uid, Main().GetInventoryItem(4)->uid);
 
-  UseItem(Game(), "护甲图纸", "学习");
+  ChooseAction(game, "护甲图纸", "学习");
   EXPECT_TRUE(player->Crafting()->HasLearnt("防弹头盔"));
-  EXPECT_EQ(Count("护甲图纸"), 0);
-  Give({{"护甲图纸", 1}});
-  EXPECT_FALSE(ItemData::Get("护甲图纸")->actions[0]->CanDoAction(player, CellOf("护甲图纸")));
+  EXPECT_EQ(CountCarried("护甲图纸"), 0);
+  GiveItem("护甲图纸");
+  EXPECT_FALSE(ItemData::Get("护甲图纸")->actions[0]->CanDoAction(player, CellWith("护甲图纸")));
 
-  UseItem(Game(), "补给箱", "打开");
-  EXPECT_EQ(Count("补给箱"), 0);
-  EXPECT_EQ(Count("罐头"), 1);
+  ChooseAction(game, "补给箱", "打开");
+  EXPECT_EQ(CountCarried("补给箱"), 0);
+  EXPECT_EQ(CountCarried("罐头"), 1);
 
-  UseItem(Game(), "旧照片", "查看");
-  EXPECT_TRUE(Game().Sees("旧照片"));
-  Game().Picture("photograph");
+  ChooseAction(game, "旧照片", "查看");
+  game.WaitForText("收好");
+  CheckedPicture(game, "photograph");
 }
 
 TEST_F(Actions, CookingAndFuellingNeedAFireAndTheItemStillInItsSlot) {
-  Give({{"生肉", 2}, {"木材", 1}});
-  EXPECT_FALSE(ItemData::Get("生肉")->actions[0]->CanDoAction(player, CellOf("生肉")));
+  GiveItem("生肉", 2);
+GiveItem("木材");
+  EXPECT_FALSE(ItemData::Get("生肉")->actions[0]->CanDoAction(player, CellWith("生肉")));
   const auto fire = Erect("火堆")->GetComponent<Firepit>();
-  UseItem(Game(), "生肉", "烤制");
+  ChooseAction(game, "生肉", "烤制");
   Finish();
-  EXPECT_EQ(Count("烤肉"), 1);
+  EXPECT_EQ(CountCarried("烤肉"), 1);
 
-  UseItem(Game(), "生肉", "烤制");
+  ChooseAction(game, "生肉", "烤制");
   Main().SwapItemSlots(0, 1);
   Finish();
-  EXPECT_EQ(Count("烤肉"), 1);
-  EXPECT_EQ(Count("木材"), 1);
+  EXPECT_EQ(CountCarried("烤肉"), 1);
+  EXPECT_EQ(CountCarried("木材"), 1);
 
   const float fuel = fire->fuel;
-  UseItem(Game(), "木材", "添柴");
+  ChooseAction(game, "木材", "添柴");
   EXPECT_NEAR(fire->fuel, fuel + fire->wood_add_fuel, 0.1);
-  EXPECT_EQ(Count("木材"), 0);
+  EXPECT_EQ(CountCarried("木材"), 0);
 }
 
 TEST_F(Actions, TheFurnaceTakesOnlyWholeBatches) {
   const auto furnace = Erect("熔炉")->GetComponent<Furnace>();
-  Give({{"铁矿石", 3}});
-  UseItem(Game(), "铁矿石", "冶炼");
-  EXPECT_EQ(Count("铁矿石"), 1);
-  EXPECT_FALSE(ItemData::Get("铁矿石")->actions[0]->CanDoAction(player, CellOf("铁矿石")));
+  GiveItem("铁矿石", 3);
+  ChooseAction(game, "铁矿石", "冶炼");
+  EXPECT_EQ(CountCarried("铁矿石"), 1);
+  EXPECT_FALSE(ItemData::Get("铁矿石")->actions[0]->CanDoAction(player, CellWith("铁矿石")));
   PassHours(1);
   EXPECT_EQ(furnace->invDataGet()->CountItem("铁锭"), 1);
 }
 
 TEST_F(Actions, ABottleIsFilledAtTheWellAndAKnifeCutsInEitherDirection) {
   Erect("水井");
-  Give({{"空瓶", 2}, {"小刀", 1}, {"兽皮", 2}});
-  UseItem(Game(), "空瓶", "打井水");
-  EXPECT_EQ(Count("净水"), 1);
-  EXPECT_EQ(Count("空瓶"), 1);
+  GiveItem("空瓶", 2);
+GiveItem("小刀");
+GiveItem("兽皮", 2);
+  ChooseAction(game, "空瓶", "打井水");
+  EXPECT_EQ(CountCarried("净水"), 1);
+  EXPECT_EQ(CountCarried("空瓶"), 1);
 
-  Game().Drag(CellOf("兽皮"), CellOf("小刀"));
+  game.Drag(CellWith("兽皮"), CellWith("小刀"));
   StepSeconds(1);
-  Game().Drag(CellOf("小刀"), CellOf("兽皮"));
-  EXPECT_EQ(Count("皮革"), 2);
-  EXPECT_EQ(Count("小刀"), 1);
+  game.Drag(CellWith("小刀"), CellWith("兽皮"));
+  EXPECT_EQ(CountCarried("皮革"), 2);
+  EXPECT_EQ(CountCarried("小刀"), 1);
 }
 
 TEST_F(Actions, RepairsRestoreTheItemThatTheyBeganWithAndAreSaved) {
-  Give({{"修理包", 1}, {"石斧", 1}, {"木棒", 1}});
+  GiveItem("修理包");
+GiveItem("石斧");
+GiveItem("木棒");
   Main().GetInventoryItem(1)->durability = 3;
   Main().GetInventoryItem(2)->durability = 4;
-  Game().Drag(CellOf("修理包"), CellOf("石斧"));
+  game.Drag(CellWith("修理包"), CellWith("石斧"));
   Main().SwapItemSlots(1, 2);
   Finish();
   EXPECT_EQ(Main().GetInventoryItem(1)->durability, 4);
 
-  Game().Drag(CellOf("修理包"), CellOf("石斧"));
+  game.Drag(CellWith("修理包"), CellWith("石斧"));
   Finish();
   EXPECT_EQ(Main().GetInventoryItem(2)->durability, ItemData::Get("石斧")->durability);
 
   const Ref<Destructible> chest = Erect("木箱")->GetDestructible();
   chest->ApplyDamage(30);
-  UseItem(Game(), "修理包", "修缮");
+  ChooseAction(game, "修理包", "修缮");
   Finish();
   EXPECT_EQ(PlayerData::Get()->GetCustomInt(chest->GetHpUID()), chest->GetMaxHP());
   EXPECT_EQ(Main().GetInventoryItem(0)->durability, 3);
@@ -167,12 +174,12 @@ TEST_F(Actions, ACropIsWateredHarvestedAndDugUp) {
 
   plant->GrowFruit();
   Tap(plant->GetSelectable());
-  EXPECT_GE(Count("番茄"), 1);
+  EXPECT_GE(CountCarried("番茄"), 1);
 
   const auto dig = Content::Load<SAction>("actions/挖掘");
-  Give({{"铁铲", 1}});
-  EXPECT_FALSE(dig->CanDoAction(player, CellOf("铁铲")));
-  dig->DoAction(player, CellOf("铁铲"));
+  GiveItem("铁铲");
+  EXPECT_FALSE(dig->CanDoAction(player, CellWith("铁铲")));
+  dig->DoAction(player, CellWith("铁铲"));
   StepSeconds(3);
   EXPECT_FALSE(plant);
 }

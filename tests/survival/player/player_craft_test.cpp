@@ -1,5 +1,5 @@
 #include "data/assets/construction_data.h"
-#include "kit/belongings.h"
+#include "kit/survival_screen.h"
 #include "survival/player/player_character_craft.h"
 #include "survival/player/player_character_inventory.h"
 #include "survival/player/player_fixture.h"
@@ -23,7 +23,8 @@ class PlayerCraft : public PlayerTest {
     StepUntil([&] { return !Craft()->IsCrafting(); });
   }
   void StartFirePit() const {
-    Give({{"石头", 20}, {"树枝", 20}});
+    GiveItem("石头", 20);
+GiveItem("树枝", 20);
     Craft()->StartCraftingOrBuilding(CraftData::Get("火堆"));
     Craft()->TryBuildAt(kSpot);
     StepUntil([&] { return Craft()->IsCrafting(); });
@@ -33,10 +34,11 @@ class PlayerCraft : public PlayerTest {
 TEST_F(PlayerCraft, NeedsEnergyIngredientsFillersRequirementsAndAToolInHand) {
   const auto recipe = AddItemRow("拼盘", R"(craft_items: [[items/番茄, 2]], craft_fillers: [groups/蔬果],
       craft_requirements: [items/木碗], craft_near: groups/刀具, m_打造消耗精力: 5)");
-  Give({{"番茄", 2}, {"木碗", 1}});
+  GiveItem("番茄", 2);
+GiveItem("木碗");
   Wear(EquipSlot::道具, "小刀");
   EXPECT_FALSE(Craft()->CanCraft(recipe)) << "the two tomatoes cannot be the filler as well";
-  Give({{"苹果", 1}});
+  GiveItem("苹果");
   attributes->SetAttribute(AttributeType::精神, 4);
   EXPECT_FALSE(Craft()->CanCraft(recipe));
   attributes->SetAttribute(AttributeType::精神, 5);
@@ -45,10 +47,10 @@ TEST_F(PlayerCraft, NeedsEnergyIngredientsFillersRequirementsAndAToolInHand) {
   Wear(EquipSlot::道具, "小刀");
 
   Craft()->CraftItem(recipe);
-  EXPECT_EQ(Count("拼盘"), 1);
-  EXPECT_EQ(Count("番茄") + Count("苹果"), 0);
-  EXPECT_EQ(Count("木碗"), 1);
-  Give({{"番茄", 3}});
+  EXPECT_EQ(CountCarried("拼盘"), 1);
+  EXPECT_EQ(CountCarried("番茄") + CountCarried("苹果"), 0);
+  EXPECT_EQ(CountCarried("木碗"), 1);
+  GiveItem("番茄", 3);
   player->Inventory()->UseItem(ItemData::Get("木碗"));
   EXPECT_FALSE(Craft()->CanCraft(recipe));
 }
@@ -57,13 +59,13 @@ TEST_F(PlayerCraft, EnergyIsChargedOnlyWhenSomethingWasMade) {
   const auto recipe = AddItemRow("雕像", R"(craft_items: [[items/木材, 1]], m_打造消耗精力: 10,
       craft_xp: 100, craft_xp_type: PlayerLevel)");
   const float energy = Energy();
-  Give({{"木材", 1}});
+  GiveItem("木材");
   Craft()->StartCraftingOrBuilding(recipe);
   player->InventoryData()->RemoveAll();
   FinishWork();
   EXPECT_NEAR(Energy(), energy, 0.5);
 
-  Give({{"木材", 1}});
+  GiveItem("木材");
   Craft()->StartCraftingOrBuilding(recipe);
   FinishWork();
   EXPECT_NEAR(Energy(), energy - 10, 0.5);
@@ -72,12 +74,12 @@ TEST_F(PlayerCraft, EnergyIsChargedOnlyWhenSomethingWasMade) {
 }
 
 TEST_F(PlayerCraft, WalkingAwayEndsTheWork) {
-  Give({{"纤维", 3}});
+  GiveItem("纤维", 3);
   Craft()->StartCraftingOrBuilding(ItemData::Get("绳子"));
   player->MoveTo(Vec3(5, 0, 0));
   StepSeconds(2);
-  EXPECT_EQ(Count("绳子"), 0);
-  EXPECT_EQ(Count("纤维"), 3);
+  EXPECT_EQ(CountCarried("绳子"), 0);
+  EXPECT_EQ(CountCarried("纤维"), 3);
 }
 
 TEST_F(PlayerCraft, ACancelledBuildIsNotBuiltAnyway) {
@@ -85,7 +87,7 @@ TEST_F(PlayerCraft, ACancelledBuildIsNotBuiltAnyway) {
   Craft()->CancelBuilding();
   StepSeconds(3);
   EXPECT_TRUE(Construction::GetAll().empty());
-  EXPECT_EQ(Count("石头"), 20);
+  EXPECT_EQ(CountCarried("石头"), 20);
 }
 
 TEST_F(PlayerCraft, AfterASpotIsRefusedAnotherCanBeChosen) {
@@ -93,29 +95,30 @@ TEST_F(PlayerCraft, AfterASpotIsRefusedAnotherCanBeChosen) {
   const float energy = Energy();
   Build("{position: [0, 0.5, 2], components: {BoxCollider: {}}}");
   FinishWork();
-  EXPECT_EQ(Count("石头"), 20);
+  EXPECT_EQ(CountCarried("石头"), 20);
   EXPECT_NEAR(Energy(), energy, 0.5);
 
   Craft()->TryBuildAt(Vec3(4, 0, 0));
   StepUntil([&] { return !Craft()->IsBuildMode(); });
   EXPECT_NEAR(Construction::GetAll().at(0)->Position().x, 4, 0.01);
-  EXPECT_LT(Count("石头"), 20);
+  EXPECT_LT(CountCarried("石头"), 20);
 }
 
 TEST_F(PlayerCraft, APlaceableItemPaysWithItselfAndOnlyWhileItIsInItsSlot) {
   const auto main = player->InventoryData();
-  Give({{"玉米种子", 5}, {"宝石", 1}});
+  GiveItem("玉米种子", 5);
+GiveItem("宝石");
   Craft()->BuildItemBuildMode(main, 0);
-  Craft()->StartCraftBuilding(kSpot);
   main->SwapItemSlots(0, 1);
+  Craft()->StartCraftBuilding(kSpot);
   FinishWork();
-  EXPECT_EQ(Count("宝石"), 1);
+  EXPECT_EQ(CountCarried("宝石"), 1);
   EXPECT_EQ(Plant::CountInRange(kSpot, 1), 0);
 
   main->SwapItemSlots(0, 1);
   Craft()->StartCraftBuilding(kSpot);
   FinishWork();
-  EXPECT_EQ(Count("玉米种子"), 4);
+  EXPECT_EQ(CountCarried("玉米种子"), 4);
   EXPECT_EQ(Plant::CountInRange(kSpot, 1), 1);
 }
 

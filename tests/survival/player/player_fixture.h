@@ -25,7 +25,7 @@ class PlayerTest : public testing::Test {
     support::WriteContent("scenes/yard.yaml", R"(
 children:
   - {extends: services/the_data}
-  - {name: Game, components: {TheGame: {}}}
+  - {name: Game, components: {TheGame: {}, L_游戏实例管理器: {}}}
   - {name: Keys, components: {PlayerControls: {}}}
   - {name: Pointer, components: {PlayerControlsMouse: {}}}
   - {name: Camera, position: [0, 4, -12], rotation: [18, 0, 0],

@@ -1,8 +1,7 @@
-#include "kit/belongings.h"
+#include "kit/survival_screen.h"
 #include "survival/player/player_character_inventory.h"
 #include "survival/player/player_fixture.h"
 #include "survival_ui/items/item_slot.h"
-#include "survival_ui/items/item_slot_panel.h"
 #include "survival_ui/the_ui.h"
 #include "world/objects/equip_item.h"
 #include "world/objects/item.h"
@@ -19,7 +18,7 @@ class PlayerInventory : public PlayerTest {
   InventoryData& Main() const { return *player->InventoryData(); }
 
   void FillMain() const {
-    while (Main().HasEmptySlot()) Give({{"木棒", 1}});
+    while (Main().HasEmptySlot()) GiveItem("木棒");
   }
   void WearBag() const {
     Wear(EquipSlot::背包, "小背包");
@@ -34,11 +33,11 @@ TEST_F(PlayerInventory, OnlyANewPlayerGetsTheStartingKit) {
     Step(2);
   };
   start();
-  EXPECT_EQ(Count("罐头"), 0) << "this save has a player already";
+  EXPECT_EQ(CountCarried("罐头"), 0) << "this save has a player already";
 
   PlayerData::Get()->inventories.clear();
   start();
-  EXPECT_EQ(Count("罐头"), 2);
+  EXPECT_EQ(CountCarried("罐头"), 2);
   EXPECT_TRUE(Carrier()->BagData());
   EXPECT_EQ(Main().size, 15);
 }
@@ -52,7 +51,7 @@ TEST_F(PlayerInventory, OverflowGoesIntoTheBagButABagNeverDoes) {
   Carrier()->GainItem(ItemData::Get("大背包"), 0, 1);
   ASSERT_EQ(Item::GetAll().size(), 1U) << "it lands at the player's feet";
   Carrier()->AutoTakeItem(Item::GetAll()[0]);
-  EXPECT_EQ(Count("大背包"), 0);
+  EXPECT_EQ(CountCarried("大背包"), 0);
 
   Wear(EquipSlot::帽子, "头巾");
   Carrier()->UnequipItem(EquipSlot::帽子);
@@ -68,14 +67,14 @@ TEST_F(PlayerInventory, ADroppedBackpackComesBackWithItsWearAndContents) {
   Carrier()->UpdateDurability(EquipSlot::背包, -63);
   Carrier()->DropItem(player->EquipData(), static_cast<int>(EquipSlot::背包));
   Step(2);
-  EXPECT_EQ(Count("宝石"), 0);
+  EXPECT_EQ(CountCarried("宝石"), 0);
 
   Carrier()->TakeItem(Item::GetAll().at(0));
-  EXPECT_EQ(Count("小背包"), 0) << "bending down takes a moment";
+  EXPECT_EQ(CountCarried("小背包"), 0) << "bending down takes a moment";
   StepUntil([&] { return !player->IsBusy(); });
   Carrier()->EquipItem(0);
   EXPECT_EQ(Carrier()->GetEquippedItem(EquipSlot::背包)->durability, 37);
-  EXPECT_EQ(Count("宝石"), 2);
+  EXPECT_EQ(CountCarried("宝石"), 2);
 }
 
 TEST_F(PlayerInventory, AnItemThatVanishesWhileThePlayerBendsIsNotGained) {
@@ -83,11 +82,11 @@ TEST_F(PlayerInventory, AnItemThatVanishesWhileThePlayerBendsIsNotGained) {
   Carrier()->TakeItem(wood);
   wood->DestroyItem();
   StepSeconds(1);
-  EXPECT_EQ(Count("木材"), 0);
+  EXPECT_EQ(CountCarried("木材"), 0);
 }
 
 TEST_F(PlayerInventory, DrinkingTheLastUnitFreesTheSlotForItsBottle) {
-  Give({{"果汁", 1}});
+  GiveItem("果汁");
   FillMain();
   attributes->SetAttribute(AttributeType::水分, 10);
   Carrier()->EatItem(1);
@@ -100,17 +99,18 @@ TEST_F(PlayerInventory, DrinkingTheLastUnitFreesTheSlotForItsBottle) {
 
 TEST_F(PlayerInventory, UnitsAreUsedFromMainBeforeTheBag) {
   WearBag();
-  Give({{"净水", 1}});
+  GiveItem("净水");
   Carrier()->BagData()->AddItem("净水", 3);
   Carrier()->UseItem(ItemData::Get("净水"), 3);
   EXPECT_EQ(Main().CountItem("空瓶"), 1);
   EXPECT_EQ(Carrier()->BagData()->CountItem("空瓶"), 2);
-  EXPECT_EQ(Count("净水"), 1);
+  EXPECT_EQ(CountCarried("净水"), 1);
 }
 
 TEST_F(PlayerInventory, EquippingSplitsAStackAndExchangesOnlySingleItems) {
   AddItemRow("飞镖", "type: Equipment, equip_slot: 道具");
-  Give({{"飞镖", 3}, {"石斧", 1}});
+  GiveItem("飞镖", 3);
+GiveItem("石斧");
   Carrier()->EquipItem(0);
   EXPECT_EQ(Main().CountItem("飞镖"), 2);
   EXPECT_NE(Main().GetInventoryItem(0)->uid, Carrier()->GetEquippedItem(EquipSlot::道具)->uid);
@@ -144,8 +144,8 @@ TEST_F(PlayerInventory, DraggingCombinesWhatFitsAndSwapsWhatDiffers) {
   Main().AddItemAt("木材", 0, 30, 0, "a", 0);
   Main().AddItemAt("木材", 1, 21, 0, "b", 0);
   Main().AddItemAt("石头", 2, 1, 0, "c", 0);
-  StepSeconds(3);
-  const auto cell = [](int slot) { return ItemSlotPanel::Get(InventoryType::Inventory)->GetSlotByIndex(slot); };
+  WaitForInterface();
+  const auto cell = [](int slot) { return CellAt("Inventory", slot); };
 
   game.Drag(cell(0), cell(1));
   EXPECT_EQ(Main().GetInventoryItem(1)->quantity, 21) << "51 is more than a stack holds";
