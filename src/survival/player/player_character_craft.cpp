@@ -42,6 +42,12 @@ constexpr float kConstructionDistance = 1;
 constexpr float kPlantDistance = 0.4f;
 constexpr float kCreatureDistance = 0.8f;
 
+void ChargeEnergy(int energy) {
+  if (AssetManager::m_无敌无限资源_模式()) return;
+  const float left = PlayerSur::f_角色属性值(AttributeType::精神) - static_cast<float>(energy);
+  PlayerSur::f_设置角色属性值(AttributeType::精神, left);
+}
+
 }  // namespace
 
 ENGINE_REGISTER(PlayerCharacterCraft);
@@ -190,22 +196,18 @@ void PlayerCharacterCraft::StartCrafting(Ref<CraftData> data) {
 void PlayerCharacterCraft::CompleteCrafting() {
   const Ref<CraftData> data = current_crafting;
   if (!data) return;
+  const int energy = data->m_打造消耗精力;
   if (current_build_data) {
-    if (CompleteBuilding()) ChargeEnergy(data, "建造了" + AssetManager::f_物品名称(*data));
+    if (CompleteBuilding()) {
+      ChargeEnergy(energy);
+      Message::LogOfSystem(fmt::format("消耗{}点 <color=#57A600>精力</color>建造了{}", energy, AssetManager::f_物品名称(*data)));
+    }
   } else if (CanCraft(data)) {
     CraftCraftable(data);
-    ChargeEnergy(data, "制作了" + data->title());
+    ChargeEnergy(energy);
+    Message::LogOfSystem(fmt::format("消耗{}点 <color=#57A600>精力</color>制作了{}", energy, data->title()));
   }
   EndCrafting();
-}
-
-void PlayerCharacterCraft::ChargeEnergy(Ref<CraftData> data, const std::string& deed) {
-  const int energy = data->m_打造消耗精力;
-  if (!AssetManager::m_无敌无限资源_模式()) {
-    const float left = PlayerSur::f_角色属性值(AttributeType::精神) - static_cast<float>(energy);
-    PlayerSur::f_设置角色属性值(AttributeType::精神, left);
-  }
-  Message::LogOfSystem(fmt::format("消耗{}点 <color=#57A600>精力</color>{}", energy, deed));
 }
 
 void PlayerCharacterCraft::CancelCrafting() {

@@ -127,8 +127,6 @@ class PlayerCharacterCraft : public engine::Component {
   bool Afford(engine::Ref<CraftData> data, bool skip_cost);
   void Reward(engine::Ref<CraftData> data);
   void FinishCraft(engine::Ref<CraftData> data);
-  /// Also tells the player, ending with `deed`.
-  void ChargeEnergy(engine::Ref<CraftData> data, const std::string& deed);
   void EndCrafting();
   engine::Vec3 Ahead(float distance) const { return Position() + Forward() * distance; }
 
