@@ -3,9 +3,9 @@
 #include "data/assets/construction_data.h"
 #include "data/items/item_data.h"
 #include "data/save/player_data.h"
-#include "engine/physics/physics.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "kit/homestead.h"
 #include "kit/survival_screen.h"
 #include "kit/walking.h"
 #include "support/journey.h"
@@ -25,7 +25,6 @@ namespace Thornvale {
 namespace {
 
 constexpr char kShelter[] = "避难所";
-constexpr float kAnywhere = 1000;  // Metres.
 
 Ref<PlayerCharacter> Player() { return PlayerCharacter::GetFirst(); }
 float Attribute(AttributeType type) { return PlayerSur::f_角色属性值(type); }
@@ -33,46 +32,14 @@ bool Shows(std::string_view garment) { return Player()->Owner()->FindDescendant(
 
 std::vector<Ref<Item>> Lying(const std::string& item_id) { return Item::GetAllOf(ItemData::Get(item_id)); }
 
-void SaveGame(Driver& game) {
-  game.Press(Key::Escape);
-  StepSeconds(0.5f);
-  game.Click("保存游戏");
-  game.WaitForText("成功保存游戏。");
-}
-
-void ContinueGame(Driver& game) {
-  game.WaitForScene(kShelter);
-  WaitForInterface();
-}
-
-void ChooseRecipe(Driver& game, const std::string& category, const std::string& recipe) {
-  for (const std::string& caption : {std::string("制作"), category, recipe}) {
-    game.Click(caption);
-    StepSeconds(0.5f);
-  }
-}
-
-/// Level floor a few steps from the player, with nothing on it.
-Vec3 OpenFloor() {
-  constexpr float kClearance = 1.8f;
-  for (const float distance : {3.5f, 5.0f, 6.5f}) {
-    for (int degrees = 0; degrees < 360; degrees += 20) {
-      const Vec3 spot = Player()->Position() + Euler(Vec3(0, degrees, 0)) * kForward * distance;
-      const auto things = Physics::OverlapBox(spot + kUp * (kClearance + 0.3f), Vec3(kClearance));
-      if (things.empty()) return spot;
-    }
-  }
-  ADD_FAILURE() << "there is no room to build";
-  return Player()->Position();
-}
-
 bool IsGhostRed() {
-  const Color tint = Player()->Crafting()->GetCurrentBuildable()->GetComponentInChildren<MeshRenderer>()->materials[0]->color;
+  const Color tint =
+      Player()->Crafting()->GetCurrentBuildable()->GetComponentInChildren<MeshRenderer>()->materials[0]->color;
   return tint.r > 2 * tint.g;
 }
 
-void StartBuilding(Driver& game, const std::string& construction) {
-  ChooseRecipe(game, "建造", construction);
+void StartBed(Driver& game) {
+  ChooseRecipe(game, "建造", "木床");
   game.Click("开始制作");
   StepSeconds(1);
 }
@@ -126,7 +93,7 @@ TEST(Journey, GatherEatSave) {
     EXPECT_GT(*zoom, 0);
   });
   Play({.scene = kShelter}, [&](Driver& game) {
-    ContinueGame(game);
+    WaitForInterface();
     EXPECT_LT(Distance(Player()->Position(), Vec3(*position)), 0.1);
     EXPECT_EQ(PlayerData::Get()->current_zoom, *zoom);
     EXPECT_NEAR(PlayerData::Get()->GetTotalTime(), *hours + 0.01, 0.01);
@@ -161,14 +128,9 @@ TEST(Journey, CraftBuildSleep) {
     game.Press(Key::C);
     StepSeconds(0.5f);
 
-    const Vec3 wall_spot = OpenFloor();
-    StartBuilding(game, "木墙");
-    game.Click(wall_spot);
-    game.WaitForText("建造了木墙");
-    const Vec3 wall = Construction::GetNearest(wall_spot, kAnywhere)->Position();
-    StepUntil([] { return !Player()->IsBusy(); });
+    const Vec3 wall = BuildFromMenu(game, "木墙")->Position();
 
-    StartBuilding(game, "木床");
+    StartBed(game);
     game.Click(wall);
     StepSeconds(0.5f);
     EXPECT_TRUE(IsGhostRed());
@@ -186,7 +148,7 @@ TEST(Journey, CraftBuildSleep) {
     EXPECT_EQ(CountCarried("木板"), 6);
     EXPECT_EQ(Construction::CountInRange(bed, 1), 0);
 
-    StartBuilding(game, "木床");
+    StartBed(game);
     game.Click(bed);
     game.WaitForText("建造了木床");
     EXPECT_EQ(CountCarried("木板"), 0);
@@ -211,8 +173,8 @@ TEST(Journey, CraftBuildSleep) {
     EXPECT_LT(hours_in_a_second(), 2 * awake);
     SaveGame(game);
   });
-  Play({.scene = kShelter}, [&](Driver& game) {
-    ContinueGame(game);
+  Play({.scene = kShelter}, [&](Driver&) {
+    WaitForInterface();
     EXPECT_EQ(Construction::CountInRange(ConstructionData::Get("木床"), Vec3(*bed_position), 1), 1);
   });
 }

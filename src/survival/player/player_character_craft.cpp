@@ -200,7 +200,8 @@ void PlayerCharacterCraft::CompleteCrafting() {
   if (current_build_data) {
     if (CompleteBuilding()) {
       ChargeEnergy(energy);
-      Message::LogOfSystem(fmt::format("消耗{}点 <color=#57A600>精力</color>建造了{}", energy, AssetManager::f_物品名称(*data)));
+      Message::LogOfSystem(
+          fmt::format("消耗{}点 <color=#57A600>精力</color>建造了{}", energy, AssetManager::f_物品名称(*data)));
     }
   } else if (CanCraft(data)) {
     CraftCraftable(data);

@@ -51,9 +51,9 @@ class Actions : public PlayerTest {
 
 TEST_F(Actions, SplitOpenLearnAndReadFromTheMenu) {
   GiveItem("木材", 7);
-GiveItem("补给箱");
-GiveItem("护甲图纸");
-GiveItem("旧照片");
+  GiveItem("补给箱");
+  GiveItem("护甲图纸");
+  GiveItem("旧照片");
   ChooseAction(game, "木材", "拆分");
   EXPECT_EQ(Main().GetInventoryItem(0)->quantity, 4);
   EXPECT_EQ(Main().GetInventoryItem(4)->quantity, 3);
@@ -76,7 +76,7 @@ GiveItem("旧照片");
 
 TEST_F(Actions, CookingAndFuellingNeedAFireAndTheItemStillInItsSlot) {
   GiveItem("生肉", 2);
-GiveItem("木材");
+  GiveItem("木材");
   EXPECT_FALSE(ItemData::Get("生肉")->actions[0]->CanDoAction(player, CellWith("生肉")));
   const auto fire = Erect("火堆")->GetComponent<Firepit>();
   ChooseAction(game, "生肉", "烤制");
@@ -108,8 +108,8 @@ TEST_F(Actions, TheFurnaceTakesOnlyWholeBatches) {
 TEST_F(Actions, ABottleIsFilledAtTheWellAndAKnifeCutsInEitherDirection) {
   Erect("水井");
   GiveItem("空瓶", 2);
-GiveItem("小刀");
-GiveItem("兽皮", 2);
+  GiveItem("小刀");
+  GiveItem("兽皮", 2);
   ChooseAction(game, "空瓶", "打井水");
   EXPECT_EQ(CountCarried("净水"), 1);
   EXPECT_EQ(CountCarried("空瓶"), 1);
@@ -123,8 +123,8 @@ GiveItem("兽皮", 2);
 
 TEST_F(Actions, RepairsRestoreTheItemThatTheyBeganWithAndAreSaved) {
   GiveItem("修理包");
-GiveItem("石斧");
-GiveItem("木棒");
+  GiveItem("石斧");
+  GiveItem("木棒");
   Main().GetInventoryItem(1)->durability = 3;
   Main().GetInventoryItem(2)->durability = 4;
   game.Drag(CellWith("修理包"), CellWith("石斧"));

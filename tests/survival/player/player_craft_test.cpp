@@ -24,7 +24,7 @@ class PlayerCraft : public PlayerTest {
   }
   void StartFirePit() const {
     GiveItem("石头", 20);
-GiveItem("树枝", 20);
+    GiveItem("树枝", 20);
     Craft()->StartCraftingOrBuilding(CraftData::Get("火堆"));
     Craft()->TryBuildAt(kSpot);
     StepUntil([&] { return Craft()->IsCrafting(); });
@@ -35,7 +35,7 @@ TEST_F(PlayerCraft, NeedsEnergyIngredientsFillersRequirementsAndAToolInHand) {
   const auto recipe = AddItemRow("拼盘", R"(craft_items: [[items/番茄, 2]], craft_fillers: [groups/蔬果],
       craft_requirements: [items/木碗], craft_near: groups/刀具, m_打造消耗精力: 5)");
   GiveItem("番茄", 2);
-GiveItem("木碗");
+  GiveItem("木碗");
   Wear(EquipSlot::道具, "小刀");
   EXPECT_FALSE(Craft()->CanCraft(recipe)) << "the two tomatoes cannot be the filler as well";
   GiveItem("苹果");
@@ -107,7 +107,7 @@ TEST_F(PlayerCraft, AfterASpotIsRefusedAnotherCanBeChosen) {
 TEST_F(PlayerCraft, APlaceableItemPaysWithItselfAndOnlyWhileItIsInItsSlot) {
   const auto main = player->InventoryData();
   GiveItem("玉米种子", 5);
-GiveItem("宝石");
+  GiveItem("宝石");
   Craft()->BuildItemBuildMode(main, 0);
   main->SwapItemSlots(0, 1);
   Craft()->StartCraftBuilding(kSpot);

@@ -110,7 +110,7 @@ TEST_F(PlayerInventory, UnitsAreUsedFromMainBeforeTheBag) {
 TEST_F(PlayerInventory, EquippingSplitsAStackAndExchangesOnlySingleItems) {
   AddItemRow("飞镖", "type: Equipment, equip_slot: 道具");
   GiveItem("飞镖", 3);
-GiveItem("石斧");
+  GiveItem("石斧");
   Carrier()->EquipItem(0);
   EXPECT_EQ(Main().CountItem("飞镖"), 2);
   EXPECT_NE(Main().GetInventoryItem(0)->uid, Carrier()->GetEquippedItem(EquipSlot::道具)->uid);
