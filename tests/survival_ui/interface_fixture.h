@@ -12,7 +12,6 @@ class InterfaceTest : public PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
-    support::Build("components: {L_游戏实例管理器: {}}");
     game.emplace();
     support::WaitForInterface();
   }
