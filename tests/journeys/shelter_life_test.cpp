@@ -131,11 +131,13 @@ TEST(Journey, CraftBuildSleep) {
     const Vec3 wall = BuildFromMenu(game, "木墙")->Position();
 
     StartBed(game);
-    game.Click(wall);
-    StepSeconds(0.5f);
-    EXPECT_TRUE(IsGhostRed());
-    EXPECT_FALSE(Player()->Crafting()->ClickedBuild());
+    game.Hover(wall);
+    game.KeyDown(Key::MouseLeft);
     CheckedPicture(game, "blocked");
+    EXPECT_TRUE(IsGhostRed());
+    game.KeyUp(Key::MouseLeft);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Player()->Crafting()->ClickedBuild());
 
     const Vec3 bed = OpenFloor();
     *bed_position = bed;

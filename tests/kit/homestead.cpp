@@ -4,6 +4,8 @@
 
 #include "data/items/inventory_data.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/ui/interface.h"
 #include "kit/survival_screen.h"
 #include "survival/camera/the_camera.h"
 #include "survival/player/player_character.h"
@@ -36,7 +38,8 @@ Vec3 OpenFloor() {
   for (const float distance : {3.0f, 4.5f, 6.0f}) {
     for (const float degrees : {90, -90, 60, -60, 120, -120, 30, -30, 0, 150, -150, 180}) {
       const Vec3 spot = Player()->Position() + Euler(0, degrees, 0) * TheCamera::Get()->GetFacingFront() * distance;
-      if (Physics::OverlapBox(spot + kUp * (kClearance + kHeadroom), Vec3(kClearance)).empty()) return spot;
+      const bool is_clear = Physics::OverlapBox(spot + kUp * (kClearance + kHeadroom), Vec3(kClearance)).empty();
+      if (is_clear && ui::Interface::Raycast(Vec2(Camera::Main()->WorldToScreenPoint(spot))).empty()) return spot;
     }
   }
   ADD_FAILURE() << "there is no room to build";
