@@ -154,6 +154,7 @@ TEST(Journey, CraftBuildSleep) {
     game.Click(bed);
     game.WaitForText("建造了木床");
     EXPECT_EQ(CountCarried("木板"), 0);
+    game.Press(Key::C);
     StepUntil([] { return !Player()->IsBusy(); });
 
     const auto hours_in_a_second = [] {
