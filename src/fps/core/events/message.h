@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+
+namespace Brackfell {
+
+/// A notification.
+template <class... Args>
+class Message {
+ public:
+  void AddListener(auto... listener) { m_Callbacks.Add(std::move(listener)...); }
+  void RemoveListener(auto... listener) { m_Callbacks.Remove(listener...); }
+
+  void Send(Args... args) {
+    if (!m_Callbacks.HasListeners()) return;
+    m_CallTime = engine::Time::Now();
+    m_Callbacks.Invoke(args...);
+  }
+
+  /// Game time at which it was last sent to anybody.
+  float LastCallTime() const { return m_CallTime; }
+
+ private:
+  engine::Event<Args...> m_Callbacks;
+  float m_CallTime = 0;
+};
+
+}  // namespace Brackfell
