@@ -45,20 +45,20 @@ Ref<TheData> TheData::Get() {
 
 void TheData::OnCreated() {
   _instance = this;
-  LoadTables();
+  LoadTables(load_folder);
   CreateIfMissing<TheUI>(TheGame::IsMobile() ? assets->ui_canvas_mobile : assets->ui_canvas);
   CreateIfMissing<TheAudio>(assets->audio_manager);
   CreateIfMissing<ActionSelector>(assets->action_selector);
 }
 
-void TheData::LoadTables() const {
-  CraftData::Load(load_folder);
-  ItemData::Load(load_folder);
-  ConstructionData::Load(load_folder);
-  PlantData::Load(load_folder);
-  CharacterData::Load(load_folder);
-  SpawnData::Load(load_folder);
-  LevelData::Load(load_folder);
+void TheData::LoadTables(const std::string& folder) {
+  CraftData::Load(folder);
+  ItemData::Load(folder);
+  ConstructionData::Load(folder);
+  PlantData::Load(folder);
+  CharacterData::Load(folder);
+  SpawnData::Load(folder);
+  LevelData::Load(folder);
 }
 
 }  // namespace Thornvale

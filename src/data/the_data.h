@@ -19,10 +19,10 @@ class TheData : public engine::Component {
   static void Describe(engine::Type<TheData>& type);
 
   static engine::Ref<TheData> Get();
+  static void LoadTables(const std::string& folder);
 
  private:
   void OnCreated() override;
-  void LoadTables() const;
 
   static inline engine::Ref<TheData> _instance;
 };

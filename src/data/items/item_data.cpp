@@ -16,6 +16,8 @@
 #include "engine/prelude.h"
 #include "engine/render/material.h"
 #include "engine/ui/sprite.h"
+#include "fps/core/items/item_database.h"
+#include "fps/core/items/item_info.h"
 
 using namespace engine;
 
@@ -120,7 +122,12 @@ void ItemData::OnLoaded() {
   m_打造消耗精力 = std::clamp(m_打造消耗精力, kMinEnergyByTier[level - 1], kMaxEnergy);
   DeriveDurability();
   if (bag_size > 0) m_允许售卖 = false;
+  if (m_定义类型.m_FPS && weapon_type == WeaponType::远程武器) {
+    if (const auto info = GetItemInfo()) m_弹药 = info->f_子弹();
+  }
 }
+
+Ref<Brackfell::Items::ItemInfo> ItemData::GetItemInfo() const { return Brackfell::Items::ItemDatabase::GetItemByName(title()); }
 
 void ItemData::DeriveValue() {
   int64_t total = craft_items.empty() ? m_价值 : 0;

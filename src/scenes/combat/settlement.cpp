@@ -13,6 +13,12 @@
 #include "fps/core/bridge/scene_rules.h"
 #include "scenes/combat/write_back.h"
 #include "scenes/scene_load.h"
+#include "data/items/inventory_data.h"
+#include "data/items/item_data.h"
+#include "frontend/shop/rewards.h"
+#include "scenes/events/field_events_asset.h"
+#include "scenes/events/intrusion_event.h"
+#include "survival/player/player_sur.h"
 
 using namespace engine;
 
@@ -89,8 +95,22 @@ Routine L_场景结算::CountDown() {
 
 Routine L_场景结算::Win() {
   co_await CountDown();
+  PayRewards();
   f_场景状态数值结算();
   ReturnToShelter("战斗结束，正在打扫战场");
+}
+
+void L_场景结算::PayRewards() {
+  const auto box = PlayerSur::f_奖励栏数据();
+  const auto won = PlayerSur::f_选中事件();
+  if (!box || !won) return;
+  box->RemoveAll();
+  if (const auto row = FieldEventsAsset::RowOf(*won)) {
+    if (row->m_额外奖励) box->AddItem(row->m_额外奖励->GetName(), 1);
+    for (const RewardInfo& reward : row->m_奖励列表) box->AddItem(reward.m_物品对象->GetName(), reward.m_数量);
+  }
+  std::erase(fieldEvData->eventDatas, won);
+  Rewards::m_预打开 = true;
 }
 
 Routine L_场景结算::Lose() {

@@ -42,6 +42,7 @@ class L_场景结算 : public engine::Component {
   engine::Routine CountDown();
   engine::Routine Win();
   engine::Routine Lose();
+  void PayRewards();
 
   static inline engine::Ref<L_场景结算> instance;
 

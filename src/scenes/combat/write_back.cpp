@@ -37,7 +37,7 @@ PlayerSur::Entry EntryOf(Item& item) {
 }
 
 PlayerSur::Inventory RewardsBox() {
-  const auto box = InventoryData::Get(Thornvale::InventoryType::Storage, PlayerSur::kRewardsUid);
+  const auto box = InventoryData::Get(Thornvale::InventoryType::Rewards, PlayerSur::kRewardsUid);
   box->size = std::min(box->size, kRewardsBoxSize);
   return box;
 }

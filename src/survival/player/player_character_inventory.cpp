@@ -67,22 +67,24 @@ void PlayerCharacterInventory::OnCreated() {
   equip_attachments = GetComponentsInChildren<EquipAttach>();
 }
 
-void PlayerCharacterInventory::OnFirstFrame() {
-  const bool is_new_player = !PlayerData::Get()->HasInventory(character->player_id);
-  InventoryData()->size = inventory_size;
-  EquipData()->size = kEquipmentSize;
-  if (is_new_player) GiveStartingItems();
-}
+void PlayerCharacterInventory::OnFirstFrame() { PrepareInventories(character->player_id); }
 
 void PlayerCharacterInventory::OnFrame() { UpdateEquippedModels(); }
 
-void PlayerCharacterInventory::GiveStartingItems() {
+void PlayerCharacterInventory::PrepareInventories(int player_id) const {
+  const bool is_new_player = !PlayerData::Get()->HasInventory(player_id);
+  const Inventory carried = InventoryData::Get(InventoryType::Inventory, player_id);
+  const Inventory worn = InventoryData::GetEquip(InventoryType::Equipment, player_id);
+  carried->size = inventory_size;
+  worn->size = kEquipmentSize;
+  if (!is_new_player) return;
+
   for (const Ref<ItemData> item : starting_items) {
-    if (item) AddNewUnits(*InventoryData(), *item, 1, item->m_弹药);
+    if (item) AddNewUnits(*carried, *item, 1, item->m_弹药);
   }
   for (const auto& [slot, item] : starting_Equip) {
     if (!item || item->equip_slot != slot) continue;
-    EquipData()->SetInventoryItem(
+    worn->SetInventoryItem(
         static_cast<int>(slot),
         std::make_shared<InventoryItemData>(item->id, 1, item->durability, UniqueID::GenerateUniqueID(), item->m_弹药));
   }

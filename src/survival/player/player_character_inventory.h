@@ -44,6 +44,9 @@ class PlayerCharacterInventory : public ComponentSingleGet<PlayerCharacterInvent
 
   static void Describe(engine::Type<PlayerCharacterInventory>& type);
 
+  /// Sizes that player's inventories in the save, and fills those of a new player. Works on the template too.
+  void PrepareInventories(int player_id) const;
+
   engine::Ref<PlayerCharacter> GetCharacter() const { return character; }
   Inventory InventoryData() const;
   Inventory EquipData() const;
@@ -138,7 +141,6 @@ class PlayerCharacterInventory : public ComponentSingleGet<PlayerCharacterInvent
   void OnFirstFrame() override;
   void OnFrame() override;
 
-  void GiveStartingItems();
   /// Main, equipment and, if there is one, the bag.
   std::vector<Inventory> CarriedInventories() const;
   Inventory ReceivingInventory(engine::Ref<ItemData> item, int quantity) const;

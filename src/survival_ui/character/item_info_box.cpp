@@ -12,6 +12,8 @@
 #include "survival_ui/crafting/craft_panel.h"
 #include "survival_ui/items/item_slot.h"
 #include "survival_ui/the_ui.h"
+#include "data/tools/bug.h"
+#include "fps/core/items/item_info.h"
 
 using namespace engine;
 using namespace Thornvale;
@@ -95,6 +97,12 @@ void L_物品信息框::ShowAmmunition(const ItemData& item, const InventoryItem
   const bool is_gun = item.m_定义类型.m_FPS && item.weapon_type == WeaponType::远程武器;
   ShowLine(m_弹药, is_gun, "弹药：", fmt::format("{}/{}", stack.m_弹药, item.m_弹药));
   m_弹药类型->Owner()->SetActive(is_gun);
+  if (!is_gun) return;
+  const auto info = item.GetItemInfo();
+  if (!info) return BUG::Log(item.GetName() + " 数据错误!  ");
+  const auto ammunition = info->f_子弹对象();
+  if (!ammunition) return BUG::Log("弹药 " + item.GetName() + " 数据错误!  ");
+  m_弹药类型->text = "(" + ammunition->Name() + ")";
 }
 
 void L_物品信息框::ShowFigures(const ItemData& item, const InventoryItemData& stack) {

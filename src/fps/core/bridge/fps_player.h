@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/object.h"
 #include "engine/scene/component.h"
 #include "fps/core/damage/damage_info.h"
 

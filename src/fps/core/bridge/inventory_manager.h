@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/object.h"
 #include "engine/scene/component.h"
 
 namespace Brackfell {

@@ -3,10 +3,10 @@
 #include <array>
 #include <vector>
 
-#include "engine/core/object.h"
 #include "fps/core/camera/camera_physics_preset.h"
 #include "fps/core/camera/camera_shake.h"
 #include "fps/core/damage/damage_info.h"
+#include "fps/core/entity/player_component.h"
 #include "fps/core/springs/motion_modules.h"
 #include "fps/core/springs/spring.h"
 #include "fps/core/springs/spring_settings.h"

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/content/asset.h"
-#include "engine/core/object.h"
 #include "engine/math/math.h"
 #include "engine/reflect/describable.h"
 #include "fps/core/camera/camera_shake.h"

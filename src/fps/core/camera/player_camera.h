@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "engine/core/object.h"
+#include "fps/core/entity/player_component.h"
 
 namespace engine {
 class Camera;

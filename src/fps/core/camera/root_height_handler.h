@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fps/core/entity/player_component.h"
 #include "fps/core/events/activity.h"
 #include "fps/core/util/easings.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fps/core/damage/damage_info.h"
+#include "fps/core/entity/entity_component.h"
 
 namespace Brackfell {
 

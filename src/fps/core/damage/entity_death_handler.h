@@ -2,15 +2,14 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
 #include "fps/core/effects/sound_player.h"
+#include "fps/core/entity/entity_component.h"
 
 namespace engine {
 class Animator;
 class AudioSource;
-}  // namespace engine
-
 class Collider;
+}  // namespace engine
 
 namespace Brackfell {
 

@@ -1,7 +1,6 @@
 #include "fps/core/damage/entity_vitals.h"
 
 #include "engine/prelude.h"
-#include "fps/core/damage/generic_vitals.h"
 
 using namespace engine;
 

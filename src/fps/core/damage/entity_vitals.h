@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fps/core/damage/generic_vitals.h"
+
 namespace Brackfell {
 
 /// The vitals of something that can fall. Landing costs no health in this game, so the settings are only kept.

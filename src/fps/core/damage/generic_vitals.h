@@ -2,6 +2,7 @@
 
 #include "fps/core/damage/damage_info.h"
 #include "fps/core/damage/damage_resistance.h"
+#include "fps/core/entity/entity_component.h"
 
 namespace Brackfell {
 

@@ -1,5 +1,6 @@
 #include "fps/core/damage/hitbox.h"
 
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/prelude.h"
 #include "fps/core/bridge/fps_player.h"

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "engine/physics/collider.h"
 #include "engine/physics/contact_listeners.h"
 #include "engine/scene/component.h"
 #include "fps/core/damage/damage_info.h"
 #include "fps/core/effects/sound_player.h"
 
+namespace engine {
+class Collider;
 class RigidBody;
+}  // namespace engine
 
 namespace Brackfell {
 

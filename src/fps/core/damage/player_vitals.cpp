@@ -1,7 +1,6 @@
 #include "fps/core/damage/player_vitals.h"
 
 #include "engine/prelude.h"
-#include "fps/core/damage/entity_vitals.h"
 #include "fps/core/entity/player.h"
 #include "survival/player/player_sur.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fps/core/damage/entity_vitals.h"
+
 namespace Brackfell {
 
 class Player;

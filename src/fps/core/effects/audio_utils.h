@@ -3,7 +3,6 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/core/object.h"
 #include "fps/core/entity/singleton.h"
 
 namespace engine {

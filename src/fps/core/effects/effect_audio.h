@@ -3,7 +3,6 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/core/object.h"
 #include "engine/scene/component.h"
 #include "fps/core/effects/sound_player.h"
 

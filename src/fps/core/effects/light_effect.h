@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/object.h"
 #include "engine/scene/component.h"
 
 namespace engine {

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/object.h"
 #include "engine/math/color.h"
 #include "fps/core/entity/singleton.h"
 

@@ -3,6 +3,7 @@
 #include "engine/prelude.h"
 #include "fps/core/damage/hitbox.h"
 #include "fps/core/entity/entity_component.h"
+#include "fps/core/items/inventory.h"
 
 using namespace engine;
 

@@ -2,17 +2,16 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
 #include "engine/scene/component.h"
 #include "fps/core/damage/damage_info.h"
 #include "fps/core/events/attempt.h"
 #include "fps/core/events/message.h"
 #include "fps/core/events/value.h"
-#include "fps/core/items/inventory.h"
 
 namespace Brackfell {
 
 class Hitbox;
+class Inventory;
 
 /// Anything with health. It has no behaviour: it holds the events through which the components on and below it talk.
 class Entity : public engine::Component {

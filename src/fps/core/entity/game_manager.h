@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "data/settings/scene_field.h"
-#include "engine/core/object.h"
 #include "fps/core/entity/singleton.h"
 
 namespace Brackfell {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/object.h"
+#include "fps/core/entity/entity.h"
 #include "fps/core/events/activity.h"
 #include "fps/core/events/attempt.h"
 #include "fps/core/events/value.h"

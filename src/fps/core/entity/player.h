@@ -2,13 +2,15 @@
 
 #include <memory>
 
-#include "engine/core/object.h"
+#include "fps/core/entity/humanoid.h"
 #include "fps/core/events/activity.h"
 #include "fps/core/events/attempt.h"
 #include "fps/core/events/message.h"
 #include "fps/core/events/value.h"
 
+namespace engine {
 class Collider;
+}
 
 namespace Brackfell {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fps/core/entity/entity_component.h"
 #include "fps/core/entity/player.h"
 
 namespace Brackfell {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/event.h"
-#include "engine/core/object.h"
 #include "engine/core/time.h"
 
 namespace Brackfell {

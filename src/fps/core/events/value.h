@@ -5,7 +5,6 @@
 #include <type_traits>
 
 #include "engine/core/event.h"
-#include "engine/core/object.h"
 
 namespace Brackfell {
 

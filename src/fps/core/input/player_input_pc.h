@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fps/core/entity/player_component.h"
+
 namespace Brackfell {
 
 /// Turns keyboard and mouse into requests to the hub.

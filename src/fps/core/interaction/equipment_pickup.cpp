@@ -5,7 +5,6 @@
 #include "engine/prelude.h"
 #include "fps/core/bridge/scene_rules.h"
 #include "fps/core/effects/ui_message_displayer.h"
-#include "fps/core/interaction/item_pickup.h"
 #include "fps/core/items/inventory.h"
 #include "fps/core/items/item_info.h"
 #include "fps/core/util/color_utils.h"

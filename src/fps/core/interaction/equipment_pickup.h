@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fps/core/entity/humanoid.h"
+#include "fps/core/interaction/item_pickup.h"
 
 namespace Brackfell {
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/object.h"
 #include "engine/scene/component.h"
 #include "fps/core/effects/sound_player.h"
 #include "fps/core/events/value.h"

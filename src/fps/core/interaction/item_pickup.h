@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/object.h"
 #include "engine/math/color.h"
 #include "engine/physics/contact_listeners.h"
 #include "fps/core/interaction/interactive_object.h"
 #include "fps/core/items/item_container.h"
 
+namespace engine {
 class Collider;
+}
 
 namespace Brackfell::Items {
 class Item;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/core/layers.h"
+#include "fps/core/entity/player_component.h"
 
+namespace engine {
 class Collider;
+}
 
 namespace Brackfell {
 

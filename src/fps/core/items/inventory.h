@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/object.h"
+#include "fps/core/entity/entity_component.h"
 #include "fps/core/events/message.h"
 #include "fps/core/items/item_container.h"
 

@@ -3,14 +3,16 @@
 #include <memory>
 
 #include "engine/core/layers.h"
-#include "engine/core/object.h"
 #include "fps/core/effects/sound_player.h"
+#include "fps/core/entity/humanoid_component.h"
+
+namespace engine {
+class RigidBody;
+}
 
 namespace Brackfell::Items {
 class Item;
 }
-
-class RigidBody;
 
 namespace Brackfell {
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "data/tools/asset_single_get.h"
-#include "engine/core/object.h"
 #include "fps/core/items/item_property.h"
 
 namespace Brackfell::Items {

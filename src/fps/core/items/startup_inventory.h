@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/object.h"
+#include "fps/core/entity/entity_component.h"
 #include "fps/core/items/item_generator.h"
 
 namespace Brackfell {

@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "engine/core/layers.h"
-#include "engine/core/object.h"
 #include "engine/physics/physics.h"
 #include "fps/core/camera/camera_shake.h"
 #include "fps/core/effects/sound_player.h"
+#include "fps/core/entity/player_component.h"
 
 namespace engine {
 class AudioSource;

@@ -2,10 +2,12 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
+#include "fps/core/entity/player_component.h"
 
+namespace engine {
 class Collider;
 class RigidBody;
+}  // namespace engine
 
 namespace Brackfell {
 

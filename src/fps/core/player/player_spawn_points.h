@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/core/layers.h"
-#include "engine/core/object.h"
 #include "engine/scene/component.h"
 
 namespace Brackfell {

@@ -4,7 +4,6 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/core/object.h"
 #include "fps/core/entity/singleton.h"
 #include "fps/core/pools/object_pool.h"
 

@@ -4,7 +4,7 @@
 #include "engine/prelude.h"
 #include "fps/core/bridge/fps_player.h"
 #include "fps/core/entity/entity.h"
-#include "scenes/enemies/body/alerts.h"
+#include "scenes/enemies/actors/alerts.h"
 
 using namespace engine;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/layers.h"
 #include "fps/core/damage/damage_info.h"
+#include "fps/core/projectiles/damage_dealer_object.h"
 
 namespace engine {
 class AudioSource;

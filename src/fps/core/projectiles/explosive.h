@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
 #include "engine/physics/contact_listeners.h"
 #include "fps/core/projectiles/projectile.h"
 

@@ -3,16 +3,14 @@
 #include <map>
 
 #include "engine/core/layers.h"
-#include "engine/core/object.h"
 #include "engine/physics/contact_listeners.h"
 #include "fps/core/projectiles/damage_dealer_object.h"
 
 namespace engine {
 class AudioSource;
+class Collider;
 class ParticleSystem;
 }  // namespace engine
-
-class Collider;
 
 namespace Thornvale {
 class ItemData;

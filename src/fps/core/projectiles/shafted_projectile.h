@@ -5,15 +5,15 @@
 #include "engine/physics/physics.h"
 #include "fps/core/effects/sound_player.h"
 #include "fps/core/events/message.h"
+#include "fps/core/projectiles/projectile.h"
 #include "fps/core/surfaces/surface_effects.h"
 
 namespace engine {
 class AudioSource;
-class TrailRenderer;
-}  // namespace engine
-
 class Collider;
 class RigidBody;
+class TrailRenderer;
+}  // namespace engine
 
 namespace Thornvale {
 class ItemData;

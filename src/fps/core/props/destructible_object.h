@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/component.h"
 #include "fps/core/damage/damage_info.h"

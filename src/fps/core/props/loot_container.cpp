@@ -3,7 +3,6 @@
 #include "engine/prelude.h"
 #include "fps/core/interaction/item_pickup.h"
 #include "fps/core/items/item_info.h"
-#include "fps/core/props/destructible_object.h"
 #include "fps/core/util/item_selection.h"
 
 using namespace engine;

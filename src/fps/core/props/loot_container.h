@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
 #include "fps/core/damage/damage_info.h"
 #include "fps/core/items/item_generator.h"
+#include "fps/core/props/destructible_object.h"
 
 namespace Brackfell {
 

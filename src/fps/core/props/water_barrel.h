@@ -2,16 +2,14 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
 #include "engine/scene/component.h"
 #include "fps/core/damage/damage_info.h"
 
 namespace engine {
 class AudioSource;
 class ParticleSystem;
-}  // namespace engine
-
 class RigidBody;
+}  // namespace engine
 
 namespace Brackfell {
 

@@ -2,14 +2,15 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
 #include "engine/scene/component.h"
+
+namespace engine {
+class Collider;
+}
 
 namespace Brackfell {
 class SurfaceInfo;
 }
-
-class Collider;
 
 /// All material: gives one surface to every collider on and below its object.
 class L_全材质 : public engine::Component {

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/object.h"
 #include "engine/physics/physics.h"
 #include "fps/core/entity/singleton.h"
 #include "fps/core/surfaces/surface_effects.h"

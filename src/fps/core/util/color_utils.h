@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/object.h"
 #include "engine/math/color.h"
 
 namespace Brackfell {

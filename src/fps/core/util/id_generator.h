@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/object.h"
-
 namespace Brackfell {
 
 /// Identifiers, drawn from a stream of their own so that they leave the game's seeded numbers alone.

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/object.h"
 #include "engine/math/math.h"
 #include "engine/math/random.h"
 #include "engine/reflect/enum_info.h"
