@@ -127,7 +127,9 @@ void ItemData::OnLoaded() {
   }
 }
 
-Ref<Brackfell::Items::ItemInfo> ItemData::GetItemInfo() const { return Brackfell::Items::ItemDatabase::GetItemByName(title()); }
+Ref<Brackfell::Items::ItemInfo> ItemData::GetItemInfo() const {
+  return Brackfell::Items::ItemDatabase::GetItemByName(title());
+}
 
 void ItemData::DeriveValue() {
   int64_t total = craft_items.empty() ? m_价值 : 0;

@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "data/items/inventory_data.h"
+#include "data/items/item_data.h"
 #include "data/save/field_event_data.h"
 #include "data/save/player_data.h"
 #include "data/settings/asset_manager.h"
@@ -11,13 +13,11 @@
 #include "engine/ui/text.h"
 #include "fps/core/bridge/inventory_manager.h"
 #include "fps/core/bridge/scene_rules.h"
-#include "scenes/combat/write_back.h"
-#include "scenes/scene_load.h"
-#include "data/items/inventory_data.h"
-#include "data/items/item_data.h"
 #include "frontend/shop/rewards.h"
+#include "scenes/combat/write_back.h"
 #include "scenes/events/field_events_asset.h"
 #include "scenes/events/intrusion_event.h"
+#include "scenes/scene_load.h"
 #include "survival/player/player_sur.h"
 
 using namespace engine;

@@ -4,16 +4,16 @@
 #include "data/items/inventory_data.h"
 #include "data/items/item_data.h"
 #include "data/settings/asset_manager.h"
+#include "data/tools/bug.h"
 #include "data/tools/custom_tools.h"
 #include "engine/prelude.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "fps/core/items/item_info.h"
 #include "survival_ui/crafting/craft_panel.h"
 #include "survival_ui/items/item_slot.h"
 #include "survival_ui/the_ui.h"
-#include "data/tools/bug.h"
-#include "fps/core/items/item_info.h"
 
 using namespace engine;
 using namespace Thornvale;
