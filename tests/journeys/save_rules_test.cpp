@@ -1,6 +1,8 @@
+#include "data/save/field_event_data.h"
 #include "data/save/player_data.h"
 #include "engine/core/time.h"
 #include "kit/survival_screen.h"
+#include "scenes/events/field_events_asset.h"
 #include "support/journey.h"
 #include "survival/player/player_character.h"
 #include "survival/player/player_character_attribute.h"
@@ -36,6 +38,18 @@ void TryToSaveAsleep(Driver& game) {
   StepUntil([&] { return !player->IsSleeping(); });
 }
 
+void TryToSaveBeforeAnAttack(Driver& game) {
+  const auto& events = PlayerData::Get()->fieldEventData->eventDatas;
+  ASSERT_FALSE(events.empty());
+  EventBaseData& attack = *events.front();
+  const float scheduled = attack.creationTime;
+  attack.creationTime -= FieldEventsAsset::HoursLeft(attack) - 2.5f;
+  StepSeconds(0.1f);
+  ExpectRefusal(game, "怪物来袭时间小于 3 小时，不能保存！");
+  attack.creationTime = scheduled;
+  StepSeconds(0.1f);
+}
+
 TEST(Journey, SaveRules) {
   Play({.scene = "避难所"}, [](Driver& game) {
     WaitForInterface();
@@ -43,6 +57,7 @@ TEST(Journey, SaveRules) {
     TryToSaveAsleep(game);
 
     game.Press(Key::Escape);
+    TryToSaveBeforeAnAttack(game);
     const Ref<PlayerCharacterAttribute> attributes = PlayerCharacter::GetFirst()->Attributes();
     for (const auto& [attribute, reason] : {std::pair{AttributeType::生命, "角色的生命低于20%时不能存档！"},
                                             std::pair{AttributeType::水分, "角色的水分低于10%时不能存档！"}}) {
