@@ -20,6 +20,10 @@ class AIAlerts : public engine::Component {
   static void Describe(engine::Type<AIAlerts>& type);
 
  private:
+  template <float AIAlerts::*kRange>
+  void ShoutFor() const {
+    Shout(this->*kRange);
+  }
   void Shout(float range) const;
 };
 

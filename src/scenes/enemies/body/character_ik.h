@@ -22,8 +22,11 @@ class CharacterIK {
 
   void Setup(const engine::Animator& animator);
 
-  /// `lean` is -1 to the left, 1 to the right. With an empty `aimedGun` the arms go back to the animation.
-  void Update(const IKSettings& settings, engine::Ref<BaseGun> aimedGun, engine::Vec3 target, float lean);
+  /// `lean` is -1 to the left, 1 to the right; `stoop` is degrees forward.
+  void Bend(float lean, float stoop);
+  /// With an empty `gun` the arms go back to the animation.
+  void Aim(const IKSettings& settings, engine::Ref<BaseGun> gun, engine::Vec3 target);
+  void UpdateFlinch();
   /// Knocks the torso away from `normal` by `strength` degrees, unless the last flinch's `wait` still runs.
   void Hit(engine::Vec3 normal, float strength, float wait);
 
@@ -32,16 +35,16 @@ class CharacterIK {
   float Lean() const { return _lean; }
 
  private:
-  void ApplyLean() const;
-  void ApplyAim(const IKSettings& settings, const BaseGun& gun, engine::Vec3 target) const;
-  void ApplyFlinch();
+  engine::Quat SolveAim(const IKSettings& settings, const BaseGun& gun, engine::Vec3 target) const;
 
   engine::Ref<engine::SceneObject> _root;
   engine::Ref<engine::SceneObject> _hips;
   engine::Ref<engine::SceneObject> _spine;
   engine::Ref<engine::SceneObject> _chest;
   float _aimWeight = 0;
+  engine::Quat _aimCorrection;  ///< Of the chest, in its own space; kept, so that it can fade out.
   float _lean = 0;
+  float _stoop = 0;
   engine::Vec3 _flinchAxis;
   float _flinchStrength = 0;
   float _flinchLeft = 0;  ///< Seconds.

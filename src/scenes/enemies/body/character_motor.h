@@ -425,7 +425,7 @@ class CharacterMotor : public engine::Component {
   void updateCover(bool isForcedToMaintain);
   void TakeWishedCover(engine::Vec3 position);
   void WalkIntoCover(engine::Vec3 position);
-  void SettleIntoCover(bool wasInCover, bool wasAiming, engine::Vec3 position);
+  void SettleIntoCover(bool wasInCover, engine::Vec3 position);
   void NotifyCoverChange();
   engine::Vec3 StandingPoint() const;
   void stickToCover();
@@ -467,6 +467,7 @@ class CharacterMotor : public engine::Component {
   void UpdateZoom();
   void UpdateFiring();
   void PullTrigger(BaseGun& gun);
+  bool IsGunRaised() const;
   void AimAndRunGun();
   void RecoverFromRecoil();
 
@@ -539,7 +540,6 @@ class CharacterMotor : public engine::Component {
   bool _isCrouching = false;
   bool _useSprintingAnimation = false;
   float _sprintAnimationOffDelay = 0;
-  float _noMovementTimer = 0;
   WalkMode _lastWalkMode = WalkMode::none;
 
   // Turning
@@ -588,7 +588,6 @@ class CharacterMotor : public engine::Component {
   std::optional<engine::Vec3> _crouchCoverPosition;
   engine::Vec3 _lastCoverCheckPosition;
   float _coverUpdateTimer = 0;
-  float _coverTime = 0;
   float _directionChangeDelay = 0;
   bool _needsCoverUpdateAfterTurn = false;
   bool _needToEnterCoverByWalkingToIt = false;
@@ -603,7 +602,6 @@ class CharacterMotor : public engine::Component {
   CoverOffset _sideOffset;
   CoverOffset _backOffset;
   engine::Vec3 _coverOffset;  ///< From the standing point to the body.
-  bool _coverOffsetSideIsRight = false;
   engine::Vec3 _initialOffsetPosition;
   bool _canAimInThisOffsetAnimationOrIsAtTheEndOfIt = true;
 
