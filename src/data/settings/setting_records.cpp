@@ -8,6 +8,8 @@
 #include "engine/ui/sprite.h"
 #include "frontend/ads/ad_network_script.h"
 #include "world/objects/item.h"
+#include "scenes/enemies/feedback/hit_impact_effect.h"
+#include "scenes/enemies/feedback/light_fire.h"
 
 using namespace engine;
 
@@ -34,6 +36,9 @@ std::string L_颜色板::f_颜色(std::string_view text, Color color) {
 }
 
 void L_预制件列表::Describe(Type<L_预制件列表>& type) {
+  type.Field("远程冲击反馈", &L_预制件列表::远程冲击反馈);
+  type.Field("近程打击效果", &L_预制件列表::近程打击效果);
+  type.Field("m_枪火光预制", &L_预制件列表::m_枪火光预制);
   type.Field("m_通用掉落物", &L_预制件列表::m_通用掉落物);
   type.Field("m_广告组件预制", &L_预制件列表::m_广告组件预制);
   type.Field("m_独立协程", &L_预制件列表::m_独立协程);

@@ -7,8 +7,8 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/prelude.h"
-#include "fps/core/fps_player.h"
-#include "fps/core/equipment_pickup.h"
+#include "fps/core/bridge/fps_player.h"
+#include "fps/core/interaction/equipment_pickup.h"
 #include "scenes/enemies/actors/actor.h"
 #include "scenes/enemies/body/character_health.h"
 #include "scenes/enemies/body/character_motor.h"
@@ -113,7 +113,7 @@ int NPC::m_评估战力() const {
   return 0;
 }
 
-void NPC::TakeDamage(const Brackfell::DamageInfo& damage) {
+void NPC::TakeDamage(Brackfell::DamageInfo damage) {
   const Ref<FPS_Player> player = FPS_Player::Instance();
   characterMotor->OnHit({damage.HitPoint, damage.HitNormal, -damage.Delta, player ? player->Owner() : nullptr, Owner(),
                          HitTypeOf(damage.DamageType), 0, TruncateToInt(damage.m_穿透)});

@@ -50,7 +50,7 @@ class NPC : public engine::Component, public Brackfell::IDamageable {
   /// Estimated combat power, on which rewards are based. 0 without a weapon in the right hand.
   int m_评估战力() const;
 
-  void TakeDamage(const Brackfell::DamageInfo& damage) override;
+  void TakeDamage(Brackfell::DamageInfo damage) override;
   /// Attacked: searches at the point (`_攻击点`) that the attack came from.
   void f_收到攻击(engine::Vec3 _攻击点);
   /// Random ranged weapon: a survivor changes to one of the guns that it carries.

@@ -22,7 +22,7 @@ class HixCollision : public engine::Component, public Brackfell::IDamageable {
   /// Hands over to a free-standing copy, which follows this zone's bone for as long as `owner` lives.
   void Detach(engine::Ref<Mirelock::CharacterMotor> owner);
 
-  void TakeDamage(const Brackfell::DamageInfo& damage) override;
+  void TakeDamage(Brackfell::DamageInfo damage) override;
   void OnHit(Mirelock::Hit hit);
 
  private:

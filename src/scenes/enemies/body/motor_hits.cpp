@@ -4,7 +4,7 @@
 #include "data/tools/audio_play_object.h"
 #include "engine/animation/animator.h"
 #include "engine/prelude.h"
-#include "fps/core/ui_message_displayer.h"
+#include "fps/core/effects/ui_message_displayer.h"
 #include "scenes/enemies/actors/actor.h"
 #include "scenes/enemies/body/character_health.h"
 #include "scenes/enemies/body/character_motor.h"
@@ -34,12 +34,10 @@ float DamageAfterDefence(const Hit& hit, const NPCAttribute& attributes) {
 }
 
 void ReportInFeed(const Hit& hit, const NPCAsset& enemy) {
-  const auto feed = Brackfell::UI_MessageDisplayer::Instance();
-  if (!feed) return;
   const std::string line = enemy.titlePro() +
                            (hit.IsOnHead() ? " 被击中<color=green><size=30>头部</size></color> 造成伤害" : " 被击中 造成伤害： ") +
                            fmt::format("<color=red><size=30>{0}</size></color>", TruncateToInt(hit.Damage));
-  feed->PushMessage(line, kWhite, hit.IsOnHead() ? kHeadLineHeight : kBodyLineHeight);
+  Brackfell::UI_MessageDisplayer::Push(line, kWhite, hit.IsOnHead() ? kHeadLineHeight : kBodyLineHeight);
 }
 
 void PlaySurvivorSounds(const Hit& hit, Vec3 position) {

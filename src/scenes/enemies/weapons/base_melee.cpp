@@ -1,7 +1,7 @@
 #include "scenes/enemies/weapons/base_melee.h"
 
 #include "engine/reflect/type.h"
-#include "fps/core/equipment_pickup.h"
+#include "fps/core/interaction/equipment_pickup.h"
 
 namespace Mirelock {
 

@@ -4,7 +4,7 @@
 
 #include "data/items/item_data.h"
 #include "engine/prelude.h"
-#include "fps/core/equipment_pickup.h"
+#include "fps/core/interaction/equipment_pickup.h"
 
 using namespace engine;
 

@@ -4,7 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/prelude.h"
-#include "fps/core/fps_player.h"
+#include "fps/core/bridge/fps_player.h"
 #include "scenes/enemies/actors/actor.h"
 #include "scenes/enemies/body/body_part_health.h"
 #include "scenes/enemies/body/character_motor.h"

@@ -2,7 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/prelude.h"
-#include "fps/core/fps_player.h"
+#include "fps/core/bridge/fps_player.h"
 #include "scenes/enemies/actors/actor.h"
 #include "scenes/enemies/weapons/base_gun.h"
 
