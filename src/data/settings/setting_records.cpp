@@ -7,9 +7,9 @@
 #include "engine/prelude.h"
 #include "engine/ui/sprite.h"
 #include "frontend/ads/ad_network_script.h"
-#include "world/objects/item.h"
 #include "scenes/enemies/feedback/hit_impact_effect.h"
 #include "scenes/enemies/feedback/light_fire.h"
+#include "world/objects/item.h"
 
 using namespace engine;
 

@@ -34,16 +34,12 @@ HitType HitTypeOf(DamageType type) {
   switch (type) {
     case DamageType::Generic:
     case DamageType::Cut:
-    case DamageType::Hit:
-      return HitType::Machete;
+    case DamageType::Hit: return HitType::Machete;
     case DamageType::Stab:
-    case DamageType::Bullet:
-      return HitType::Rifle;
+    case DamageType::Bullet: return HitType::Rifle;
     case DamageType::Explosion:
-    case DamageType::Fire:
-      return HitType::Explosion;
-    default:
-      return HitType::Fist;
+    case DamageType::Fire: return HitType::Explosion;
+    default: return HitType::Fist;
   }
 }
 
@@ -105,10 +101,12 @@ void NPC::f_初始化() {
 int NPC::m_评估战力() const {
   const int defence = (m_属性.m_头部防御 + m_属性.m_身体防御) / 2;
   const auto power = [&](float attack, float penetration, float rate, bool isRanged) {
-    return f_战斗力计算(attack, static_cast<float>(defence), penetration, static_cast<float>(m_属性.m_生命), rate, isRanged);
+    return f_战斗力计算(attack, static_cast<float>(defence), penetration, static_cast<float>(m_属性.m_生命), rate,
+                        isRanged);
   };
   const Ref<SceneObject> item = characterMotor->Weapon.RightItem;
-  if (const Ref<Gun> gun = WeaponOn<Gun>(item)) return power(gun->m_伤害, static_cast<float>(gun->m_穿透), gun->Rate, true);
+  if (const Ref<Gun> gun = WeaponOn<Gun>(item))
+    return power(gun->m_伤害, static_cast<float>(gun->m_穿透), gun->Rate, true);
   if (const Ref<Melee> melee = WeaponOn<Melee>(item)) return power(melee->m_伤害, melee->m_穿透, 1, false);
   return 0;
 }
@@ -128,7 +126,8 @@ void NPC::f_随机切换远程武器() {
 void NPC::f_角色死亡() {
   if (const Ref<AudioSource> source = GetComponent<AudioSource>()) source->SetEnabled(false);
   f_死亡掉落武器();
-  for (const Ref<Collider> collider : GetComponentsInChildren<Collider>(Inactive::kInclude)) collider->SetEnabled(false);
+  for (const Ref<Collider> collider : GetComponentsInChildren<Collider>(Inactive::kInclude))
+    collider->SetEnabled(false);
 }
 
 void NPC::f_死亡掉落武器() {

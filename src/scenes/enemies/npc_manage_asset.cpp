@@ -17,7 +17,9 @@ void L_怪物组::Describe(Type<L_怪物组>& type) {
 std::vector<L_进攻组> L_怪物组::f_进攻组(int start, int lenth) const {
   std::vector<L_进攻组> steps;
   for (int i = 0; i < lenth; ++i) {
-    const auto sample = [&](const Curve& curve) { return TruncateToInt(curve.Evaluate(static_cast<float>(start + i))); };
+    const auto sample = [&](const Curve& curve) {
+      return TruncateToInt(curve.Evaluate(static_cast<float>(start + i)));
+    };
     steps.push_back({sample(level), sample(count), sample(time), nPC});
   }
   return steps;

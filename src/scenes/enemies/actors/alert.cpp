@@ -16,7 +16,9 @@ void Alert::Describe(engine::Type<Alert>& type) {
   type.Method("Activate", &Alert::Activate);
 }
 
-void Alert::Activate() { Alerts::Broadcast(Position(), Range, IsHostile, _actor ? _actor : Generator, _actor != nullptr); }
+void Alert::Activate() {
+  Alerts::Broadcast(Position(), Range, IsHostile, _actor ? _actor : Generator, _actor != nullptr);
+}
 
 void Alert::OnCreated() { _actor = GetComponent<Actor>(); }
 

@@ -57,6 +57,8 @@ void HitAlerts::Describe(Type<HitAlerts>& type) {
   type.Method("OnHit", &HitAlerts::OnHit);
 }
 
-void HitAlerts::OnHit(const Hit& hit) { Alerts::Broadcast(hit.Position, Range, true, Actors::Get(hit.Attacker), false); }
+void HitAlerts::OnHit(const Hit& hit) {
+  Alerts::Broadcast(hit.Position, Range, true, Actors::Get(hit.Attacker), false);
+}
 
 }  // namespace Mirelock

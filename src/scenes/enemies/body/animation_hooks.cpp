@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kSettledOnGround = 0.4F;  ///< Seconds.
 constexpr float kLeastStrideSpeed = 0.4F;
-constexpr float kSideways = 0.1F;       ///< A forward share of the movement below which its side decides.
+constexpr float kSideways = 0.1F;        ///< A forward share of the movement below which its side decides.
 constexpr float kFirstHalfStart = 0.1F;  ///< Normalised time.
 
 }  // namespace
@@ -51,9 +51,7 @@ void EquipAnimation::Update(CharacterMotor& motor, float time) {
   if (time >= End) motor.InputFinishEquip();
 }
 
-void UnequipAnimation::Describe(engine::Type<UnequipAnimation>& type) {
-  type.Field("Put", &UnequipAnimation::Put);
-}
+void UnequipAnimation::Describe(engine::Type<UnequipAnimation>& type) { type.Field("Put", &UnequipAnimation::Put); }
 
 void UnequipAnimation::Update(CharacterMotor& motor, float time) {
   if (time >= Put) motor.InputUnequip();
@@ -123,9 +121,7 @@ void MeleeAnimation::OnStateExit(Animator& animator, const StateInfo& state) {
   if (motor.IsPerformingMelee(state.id)) motor.InputMeleeAttackEnd();
 }
 
-void ThrowAnimation::Describe(engine::Type<ThrowAnimation>& type) {
-  type.Field("Moment", &ThrowAnimation::Moment);
-}
+void ThrowAnimation::Describe(engine::Type<ThrowAnimation>& type) { type.Field("Moment", &ThrowAnimation::Moment); }
 
 void ThrowAnimation::Update(CharacterMotor& motor, float time) {
   if (time >= Moment) motor.InputThrow();
@@ -144,17 +140,13 @@ void WeaponUseAnimation::Exit(CharacterMotor& motor, float /*time*/) {
   motor.InputUseWeapon();
 }
 
-void RollAnimation::Describe(engine::Type<RollAnimation>& type) {
-  type.Field("End", &RollAnimation::End);
-}
+void RollAnimation::Describe(engine::Type<RollAnimation>& type) { type.Field("End", &RollAnimation::End); }
 
 void RollAnimation::Update(CharacterMotor& motor, float time) {
   if (time >= End) motor.InputEndRoll();
 }
 
-void JumpAnimation::Describe(engine::Type<JumpAnimation>& type) {
-  type.Field("End", &JumpAnimation::End);
-}
+void JumpAnimation::Describe(engine::Type<JumpAnimation>& type) { type.Field("End", &JumpAnimation::End); }
 
 void JumpAnimation::Update(CharacterMotor& motor, float time) {
   if (time >= End) motor.InputEndJump();

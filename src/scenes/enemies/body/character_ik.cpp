@@ -12,15 +12,15 @@ namespace Mirelock {
 namespace {
 
 constexpr float kBendRate = 7;
-constexpr float kLeanRoll = 22;        ///< Degrees at the waist.
+constexpr float kLeanRoll = 22;         ///< Degrees at the waist.
 constexpr float kLeanHipShift = 0.15F;  ///< Metres.
 constexpr float kLeastBend = 0.001F;
 
-constexpr float kRaiseTime = 0.22F;     ///< Seconds.
-constexpr float kAimTolerance = 0.2F;   ///< Degrees.
-constexpr float kWidestTwist = 80;      ///< Degrees.
-constexpr float kNearestAimPoint = 3;   ///< Metres; the muzzle cannot turn to a point beside itself.
-constexpr float kFlinchTime = 0.35F;    ///< Seconds.
+constexpr float kRaiseTime = 0.22F;    ///< Seconds.
+constexpr float kAimTolerance = 0.2F;  ///< Degrees.
+constexpr float kWidestTwist = 80;     ///< Degrees.
+constexpr float kNearestAimPoint = 3;  ///< Metres; the muzzle cannot turn to a point beside itself.
+constexpr float kFlinchTime = 0.35F;   ///< Seconds.
 
 void TurnInWorld(SceneObject& bone, Quat turn) { bone.SetRotation(turn * bone.Rotation()); }
 

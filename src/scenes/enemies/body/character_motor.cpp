@@ -221,7 +221,8 @@ void CharacterMotor::UpdateDead() {
 }
 
 void CharacterMotor::UpdateTimers() {
-  for (float* const timer : {&_getHitWait, &_weaponGrabTimer, &_postFireAimWait, &_postPumpDelay, &_sprintAnimationOffDelay})
+  for (float* const timer :
+       {&_getHitWait, &_weaponGrabTimer, &_postFireAimWait, &_postPumpDelay, &_sprintAnimationOffDelay})
     Util::CountDown(*timer);
   if (_sprintAnimationOffDelay == 0) _useSprintingAnimation = false;
   _coverUpdateTimer += Time::Delta();

@@ -37,7 +37,7 @@ void HixCollision::Detach(Ref<Mirelock::CharacterMotor> owner) {
   Owner()->SetActive(false);
 }
 
-void HixCollision::TakeDamage(const Brackfell::DamageInfo& damage) {
+void HixCollision::TakeDamage(Brackfell::DamageInfo damage) {
   // A blast reaches the enemy once, through its own collider.
   if (damage.DamageType == DamageType::Explosion || damage.DamageType == DamageType::Fire) return;
   if (!motor || !motor->GetComponent<NPC>()) return;

@@ -28,7 +28,8 @@ void CharacterMotor::InputRoll(float angle) {
     return;
   if (IsInCover() && _cover.Main->IsFrontField(angle, kRollIntoCoverField)) return;
   // A low cover is kept only for a roll along it; one away from it would be pulled back.
-  if (IsInTallCover() || (IsInCover() && !_cover.Main->IsFrontField(angle, 360 - CoverSettings.ExitBack))) _cover.Clear();
+  if (IsInTallCover() || (IsInCover() && !_cover.Main->IsFrontField(angle, 360 - CoverSettings.ExitBack)))
+    _cover.Clear();
   _isIntendingToRoll = true;
   _rollAngle = angle;
 }
@@ -88,7 +89,8 @@ void CharacterMotor::StartClimb(Mirelock::Cover& cover) {
 void CharacterMotor::UpdateClimb() {
   const Mirelock::ClimbSettings& climb = CurrentClimbSettings();
   Vec3 velocity = _animator->Velocity() * Vec3(climb.HorizontalScale, climb.VerticalScale, climb.HorizontalScale);
-  if (_normalizedClimbTime >= climb.PushOn && _normalizedClimbTime < climb.PushOff) velocity += _climbDirection * climb.Push;
+  if (_normalizedClimbTime >= climb.PushOn && _normalizedClimbTime < climb.PushOff)
+    velocity += _climbDirection * climb.Push;
   _body->SetVelocity(velocity);
   _ignoreFallTimer = kClimbGrace;
   if (!_isVaulting || _normalizedClimbTime < 0.5F || HasGroundWithin(FallThreshold)) return;

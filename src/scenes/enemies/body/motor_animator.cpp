@@ -25,7 +25,8 @@ constexpr float kDirectionDampUnit = 0.02F;
 
 constexpr float kLeastWalkingInput = 0.5F;
 
-constexpr std::array<Name, 6> kBodyValues{"BodyValue0", "BodyValue1", "BodyValue2", "BodyValue3", "BodyValue4", "BodyValue5"};
+constexpr std::array<Name, 6> kBodyValues{"BodyValue0", "BodyValue1", "BodyValue2",
+                                          "BodyValue3", "BodyValue4", "BodyValue5"};
 
 void Ease(Animator& animator, Name name, float value, float damp) {
   if (damp > 0) {
@@ -43,14 +44,10 @@ int GunTypeOf(Ref<BaseGun> gun) {
 int MeleeTypeOf(Ref<BaseMelee> melee) {
   if (!melee) return 0;
   switch (melee->Type) {
-    case WeaponType::Pistol:
-      return 1;
-    case WeaponType::Fist:
-      return 3;
-    case WeaponType::Machete:
-      return 4;
-    default:
-      return 2;
+    case WeaponType::Pistol: return 1;
+    case WeaponType::Fist: return 3;
+    case WeaponType::Machete: return 4;
+    default: return 2;
   }
 }
 

@@ -76,7 +76,8 @@ void CharacterMotor::updateCover(bool isForcedToMaintain) {
   } else {
     _coverSearch.Clear();
   }
-  if (wasInCover && (isForcedToMaintain || !_isGrounded || _isMoving || !IsAiming())) _cover.Maintain(_coverSearch, position);
+  if (wasInCover && (isForcedToMaintain || !_isGrounded || _isMoving || !IsAiming()))
+    _cover.Maintain(_coverSearch, position);
 
   _potentialCover = nullptr;
   if (_needToEnterCoverByWalkingToIt) {
@@ -113,7 +114,8 @@ void CharacterMotor::WalkIntoCover(Vec3 position) {
 void CharacterMotor::SettleIntoCover(bool wasInCover, Vec3 position) {
   _crouchCoverPosition.reset();
   if (!IsInCover()) {
-    if (_wishes.crouchNearCovers && !_equippedWeapon.IsNull()) _crouchCoverPosition = _coverSearch.FindClosestCrouchPosition();
+    if (_wishes.crouchNearCovers && !_equippedWeapon.IsNull())
+      _crouchCoverPosition = _coverSearch.FindClosestCrouchPosition();
     return;
   }
   if (IsInLowCover()) _crouchCoverPosition = position;
@@ -139,7 +141,8 @@ void CharacterMotor::NotifyCoverChange() {
 
 Vec3 CharacterMotor::StandingPoint() const {
   const float radius = _capsule->Radius();
-  const bool usesCorners = _cover.IsTall() ? CoverSettings.CanUseTallCorners && _isMoving : CoverSettings.CanUseLowCorners;
+  const bool usesCorners =
+      _cover.IsTall() ? CoverSettings.CanUseTallCorners && _isMoving : CoverSettings.CanUseLowCorners;
   const auto inset = [&](int side) { return usesCorners && IsByAnOpenCorner(side) ? radius : 0; };
   return _cover.Main->ClosestPointTo(Position() - _coverOffset, inset(kLeftSide), inset(kRightSide),
                                      radius - _cover.Main->Depth());
@@ -170,7 +173,8 @@ void CharacterMotor::FollowAimInCover(float angle) {
   _cover.Direction = side;
   const Ref<Mirelock::Cover> next = _cover.Adjacent(side);
   if (!IsWithinReach(next)) return;
-  if (std::abs(DeltaAngle(next->Angle(), angle)) >= std::abs(DeltaAngle(_cover.ForwardAngle(), angle)) - kBetterNeighbour) {
+  if (std::abs(DeltaAngle(next->Angle(), angle)) >=
+      std::abs(DeltaAngle(_cover.ForwardAngle(), angle)) - kBetterNeighbour) {
     _cover.Direction = -side;
     return;
   }

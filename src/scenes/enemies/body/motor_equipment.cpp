@@ -59,8 +59,10 @@ const WeaponDescription& CharacterMotor::ActiveWeapon() const {
 
 bool CharacterMotor::IsInAimableState() const {
   const bool isInHand = _weaponEquipState == EquipState::equipped && IsEquipped && Weapon.IsTheSame(_equippedWeapon);
-  const bool isOffBalance = _isClimbing || _isFalling || _isIntendingToJump || _isJumping || _isRolling || _isIntendingToRoll;
-  return isInHand && !isOffBalance && !IsBusyWithGrenade() && !IsPerformingCustomAction() && (!_isInProcess || _process.CanAim);
+  const bool isOffBalance =
+      _isClimbing || _isFalling || _isIntendingToJump || _isJumping || _isRolling || _isIntendingToRoll;
+  return isInHand && !isOffBalance && !IsBusyWithGrenade() && !IsPerformingCustomAction() &&
+         (!_isInProcess || _process.CanAim);
 }
 
 void CharacterMotor::EquipAtOnce() {
@@ -74,8 +76,8 @@ void CharacterMotor::EquipAtOnce() {
 bool CharacterMotor::CanChangeWeapon() const {
   const bool isSettled = _weaponEquipState == EquipState::equipped ||
                          (_weaponEquipState == EquipState::unequipped && !_isUnequippedButGoingToGrab);
-  return isSettled && _isGrounded && !_isPerformingMelee && !_isGettingHit && !IsBusyWithGrenade() && !IsWorkingTheGun() &&
-         !_isUsingWeapon;
+  return isSettled && _isGrounded && !_isPerformingMelee && !_isGettingHit && !IsBusyWithGrenade() &&
+         !IsWorkingTheGun() && !_isUsingWeapon;
 }
 
 void CharacterMotor::UpdateEquipment() {
@@ -106,7 +108,8 @@ void CharacterMotor::UpdateMirror() {
     SetMirrored(_isGoingToThrowLeft);
     return;
   }
-  const bool aimsRoundLeftCorner = IsStandingInTallCover() && _cover.IsStandingLeft() && IsAimingGun() && !IsReloading();
+  const bool aimsRoundLeftCorner =
+      IsStandingInTallCover() && _cover.IsStandingLeft() && IsAimingGun() && !IsReloading();
   SetMirrored(_weaponEquipState == EquipState::equipped && _equippedWeapon.PreferSwapping &&
               (_wishes.mirror || aimsRoundLeftCorner));
 }

@@ -71,8 +71,8 @@ int CharacterMotor::CalculateGrenadePath(Vec3 target, std::span<Vec3> path, Ref<
   if (!thrown) return 0;
   const Quat facing = AngleAxis(Util::HorizontalAngle(target - Position()), kUp);
   const Vec3 origin = Position() + facing * (IsLow() ? Grenade.CrouchOrigin : Grenade.StandingOrigin);
-  return GrenadePath::Calculate(origin, target,
-                                {Grenade.MaxVelocity, Grenade.Gravity, Grenade.Step, thrown->Timer, thrown->Bounciness}, path);
+  return GrenadePath::Calculate(
+      origin, target, {Grenade.MaxVelocity, Grenade.Gravity, Grenade.Step, thrown->Timer, thrown->Bounciness}, path);
 }
 
 void CharacterMotor::RebuildHeldGrenades(Ref<SceneObject> grenade) {
@@ -83,7 +83,8 @@ void CharacterMotor::RebuildHeldGrenades(Ref<SceneObject> grenade) {
 }
 
 void CharacterMotor::UpdateGrenade() {
-  if (const Ref<SceneObject> held = _isGoingToThrowLeft ? _leftGrenade : _rightGrenade) held->SetActive(HasGrenadeInHand());
+  if (const Ref<SceneObject> held = _isGoingToThrowLeft ? _leftGrenade : _rightGrenade)
+    held->SetActive(HasGrenadeInHand());
 
   const bool facesThrow = std::abs(DeltaAngle(Yaw(), _throwBodyAngle)) <= kThrowStartAngle;
   if (_isThrowing && !_hasBeganThrowAnimation && !internalIsGrenadeAnimation && facesThrow) {

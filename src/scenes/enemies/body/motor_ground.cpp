@@ -18,12 +18,12 @@ namespace {
 
 constexpr float kProbeHeight = 0.4F;  ///< Metres above the feet from which the ground is felt for.
 constexpr float kLevelAlignment = 0.99F;
-constexpr float kLeastSlope = 20;        ///< Degrees.
+constexpr float kLeastSlope = 20;                 ///< Degrees.
 constexpr float kSlopeGapPerDegree = 1.0F / 200;  ///< Metres by which a slope lifts the capsule off the point below it.
-constexpr float kSteepestClimb = 26;     ///< Degrees.
-constexpr float kSinkSpeed = 0.5F;       ///< Metres a second.
-constexpr float kSinkRate = 20;          ///< Share of the gap closed in a second, so that it is not overshot.
-constexpr float kSinkDelayAfterJump = 0.1F;  ///< Seconds.
+constexpr float kSteepestClimb = 26;              ///< Degrees.
+constexpr float kSinkSpeed = 0.5F;                ///< Metres a second.
+constexpr float kSinkRate = 20;                   ///< Share of the gap closed in a second, so that it is not overshot.
+constexpr float kSinkDelayAfterJump = 0.1F;       ///< Seconds.
 constexpr float kLeastAirTime = 0.3F;
 constexpr float kJumpDelayAfterLanding = 0.2F;
 constexpr float kFallSpeed = 1;  ///< Metres a second.
@@ -36,7 +36,8 @@ constexpr float kHeightTolerance = 0.005F;  ///< Metres.
 constexpr float kFirstStepDelay = 0.2F;     ///< Seconds on the ground.
 
 std::optional<RaycastHit> GroundBelow(Vec3 feet, float depth) {
-  return Physics::Raycast({feet + kUp * kProbeHeight, kDown}, depth + kProbeHeight, Layers::Geometry, Triggers::kIgnore);
+  return Physics::Raycast({feet + kUp * kProbeHeight, kDown}, depth + kProbeHeight, Layers::Geometry,
+                          Triggers::kIgnore);
 }
 
 }  // namespace
@@ -120,7 +121,8 @@ void CharacterMotor::updateCapsule() {
   _capsule->SetTrigger(!IsAlive);
   if (IsAlive) {
     const Mirelock::ClimbSettings& climb = CurrentClimbSettings();
-    _capsule->SetEnabled(!_isClimbing || _normalizedClimbTime < climb.CollisionOff || _normalizedClimbTime > climb.CollisionOn);
+    _capsule->SetEnabled(!_isClimbing || _normalizedClimbTime < climb.CollisionOff ||
+                         _normalizedClimbTime > climb.CollisionOn);
   }
   if (!std::exchange(_hasToldStandingHeight, true)) {
     _heightListeners.Tell(&ICharacterHeightListener::OnStandingHeight, _defaultCapsuleHeight);

@@ -34,9 +34,10 @@ float DamageAfterDefence(const Hit& hit, const NPCAttribute& attributes) {
 }
 
 void ReportInFeed(const Hit& hit, const NPCAsset& enemy) {
-  const std::string line = enemy.titlePro() +
-                           (hit.IsOnHead() ? " 被击中<color=green><size=30>头部</size></color> 造成伤害" : " 被击中 造成伤害： ") +
-                           fmt::format("<color=red><size=30>{0}</size></color>", TruncateToInt(hit.Damage));
+  const std::string line =
+      enemy.titlePro() +
+      (hit.IsOnHead() ? " 被击中<color=green><size=30>头部</size></color> 造成伤害" : " 被击中 造成伤害： ") +
+      fmt::format("<color=red><size=30>{0}</size></color>", TruncateToInt(hit.Damage));
   Brackfell::UI_MessageDisplayer::Push(line, kWhite, hit.IsOnHead() ? kHeadLineHeight : kBodyLineHeight);
 }
 
@@ -67,7 +68,8 @@ void CharacterMotor::OnHit(Hit hit) {
     return;
   }
   if (_isThrowing) ReleaseGrenade(false);
-  if (!TryStagger(hit) && !_isPerformingMelee) _ik.Hit(hit.Normal, HitResponseSettings.Strength, HitResponseSettings.Wait);
+  if (!TryStagger(hit) && !_isPerformingMelee)
+    _ik.Hit(hit.Normal, HitResponseSettings.Strength, HitResponseSettings.Wait);
 
   Owner()->Send("OnTakenHit", hit);
   if (nPC->pCAsset->m_类型 == NPCType::幸存者) PlaySurvivorSounds(hit, Position());

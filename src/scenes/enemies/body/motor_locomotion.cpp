@@ -11,11 +11,11 @@ using namespace engine;
 namespace Mirelock {
 namespace {
 
-constexpr float kEyesBelowTop = 0.12F;    ///< Metres.
-constexpr float kNearestTarget = 0.01F;   ///< Metres; a target closer than this gives no direction.
+constexpr float kEyesBelowTop = 0.12F;   ///< Metres.
+constexpr float kNearestTarget = 0.01F;  ///< Metres; a target closer than this gives no direction.
 constexpr float kTurnRateFactor = 0.3F;
-constexpr float kLeastTurn = 0.001F;      ///< Degrees.
-constexpr float kSteadyAimTime = 0.2F;    ///< Seconds.
+constexpr float kLeastTurn = 0.001F;    ///< Degrees.
+constexpr float kSteadyAimTime = 0.2F;  ///< Seconds.
 constexpr float kBriskInput = 0.5F;
 constexpr float kAirBrakeRate = 2;
 

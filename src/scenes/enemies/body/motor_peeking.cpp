@@ -46,7 +46,8 @@ constexpr float kStepDone = 0.75F;
 void CharacterMotor::InputMidCoverOffset(float normalizedTime) {
   if (!IsInCover() || !IsMovingToCoverOffset()) return;
   const Vec3 standing = StandingPoint();
-  Owner()->SetPosition(Lerp(_initialOffsetPosition, standing + _sideOffset.Goal() + _backOffset.Goal(), normalizedTime));
+  Owner()->SetPosition(
+      Lerp(_initialOffsetPosition, standing + _sideOffset.Goal() + _backOffset.Goal(), normalizedTime));
   _coverOffset = Position() - standing;
 
   if (normalizedTime > kStepAllowsAiming) _canAimInThisOffsetAnimationOrIsAtTheEndOfIt = true;
@@ -85,7 +86,8 @@ void CharacterMotor::updateCoverPlane() {
 
 bool CharacterMotor::AimRunsIntoGeometry() const {
   if (!_cover.Main->IsFront(_horizontalAngle)) return false;
-  Vec3 origin = Position() + Rotation() * (IsStandingInTallCover() ? ShoulderSettings.Standing : ShoulderSettings.Crouching);
+  Vec3 origin =
+      Position() + Rotation() * (IsStandingInTallCover() ? ShoulderSettings.Standing : ShoulderSettings.Crouching);
   origin.y = std::min(origin.y, _cover.Main->Top() - kBelowTop);
   const Ray aim(origin, Util::HorizontalVector(_horizontalAngle));
   return Physics::Raycast(aim, kProbeRadii * _capsule->Radius(), Layers::Geometry).has_value();
@@ -99,7 +101,8 @@ bool CharacterMotor::TestLowCoverPlane(bool wasAimingThrough) {
     _isAimingThroughCoverPlane = true;
     return false;
   }
-  if (!_cover.Main->IsFrontField(_horizontalAngle, kLowCoverField + Clamp(2 * _verticalAngle, 0, kMostFieldGain))) return false;
+  if (!_cover.Main->IsFrontField(_horizontalAngle, kLowCoverField + Clamp(2 * _verticalAngle, 0, kMostFieldGain)))
+    return false;
   _isAimingThroughCoverPlane = true;
   if (_verticalAngle > (_backOffset.IsWanted() ? kStillSteep : kSteep)) return true;
   _coverPlaneAngle = _horizontalAngle;
@@ -122,7 +125,8 @@ CharacterMotor::WantedOffset CharacterMotor::WantedSideOffset() const {
   const auto sign = static_cast<float>(side);
   const Mirelock::Cover& cover = *_cover.Main;
   if (!IsByAnOpenCorner(side)) return std::nullopt;
-  if (_currentMovement.IsMoving() && !cover.IsTowards(side, Util::HorizontalAngle(_currentMovement.Direction), kOutwardMargin))
+  if (_currentMovement.IsMoving() &&
+      !cover.IsTowards(side, Util::HorizontalAngle(_currentMovement.Direction), kOutwardMargin))
     return std::nullopt;
   const Ref<Mirelock::Cover> neighbour = _cover.Adjacent(side);
   if (neighbour && DeltaAngle(cover.Angle(), neighbour->Angle()) * sign >= kInnerCorner) return std::nullopt;
@@ -188,7 +192,8 @@ std::optional<CharacterMotor::CoverStep> CharacterMotor::ChooseSideStep(bool wan
   const int direction = wantsSide ? 1 : -1;
   if (wantsSide ? !_wasAimingGun : !IsAiming()) return CoverStep{"CornerAim", direction, false};
   if (!_cover.Main->IsFrontField(_horizontalAngle, kStraightAheadField)) return CoverStep{"StepRight", direction, true};
-  return CoverStep{"StepBack", _cover.Main->IsTowards(_cover.Direction, _horizontalAngle) ? direction : -direction, true};
+  return CoverStep{"StepBack", _cover.Main->IsTowards(_cover.Direction, _horizontalAngle) ? direction : -direction,
+                   true};
 }
 
 void CharacterMotor::ClearCoverOffsets() {
@@ -197,7 +202,9 @@ void CharacterMotor::ClearCoverOffsets() {
 }
 
 float CharacterMotor::WantedLean() const {
-  return _sideOffset.IsUsed() && IsAimingGun() ? Sign(Dot(_sideOffset.Target, _cover.In() ? _cover.Main->Right() : kZero)) : 0;
+  return _sideOffset.IsUsed() && IsAimingGun()
+             ? Sign(Dot(_sideOffset.Target, _cover.In() ? _cover.Main->Right() : kZero))
+             : 0;
 }
 
 }  // namespace Mirelock

@@ -82,7 +82,8 @@ Vec3 CharacterMotor::GunOrigin() const {
 
 Vec3 CharacterMotor::GunDirection() const {
   const Vec3 aim = _aimTarget - GunOrigin();
-  return Euler(Util::VerticalAngle(aim) - _verticalRecoil, Util::HorizontalAngle(aim) + _horizontalRecoil, 0) * kForward;
+  return Euler(Util::VerticalAngle(aim) - _verticalRecoil, Util::HorizontalAngle(aim) + _horizontalRecoil, 0) *
+         kForward;
 }
 
 float CharacterMotor::MovementError() const {
@@ -102,7 +103,8 @@ void CharacterMotor::UpdateWeaponBlocked() {
   _isWeaponBlocked = false;
   if (IsInCover() || _equippedWeapon.PreventArmLowering || !_equippedWeapon.Gun()) return;
   const Ray line(VirtualHead(), _aimTarget - VirtualHead());
-  _isWeaponBlocked = Physics::Raycast(line, _wishes.zoom ? kZoomedGunRoom : kGunRoom, Layers::Geometry, Triggers::kIgnore).has_value();
+  _isWeaponBlocked =
+      Physics::Raycast(line, _wishes.zoom ? kZoomedGunRoom : kGunRoom, Layers::Geometry, Triggers::kIgnore).has_value();
 }
 
 void CharacterMotor::PrepareGun() {

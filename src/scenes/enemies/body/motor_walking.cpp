@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
-#include "engine/physics/collider.h"
 #include "engine/physics/capsule_collider.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "scenes/enemies/actors/actor.h"
 #include "scenes/enemies/body/character_motor.h"
@@ -22,12 +22,12 @@ constexpr float kLocalMovementRate = 8;
 constexpr float kStandstill = 0.01F;
 constexpr float kShinHeight = 0.2F;  ///< Share of the capsule's height at which obstacles are felt for.
 
-constexpr float kAwayDistance = 0.5F;      ///< Metres that a body keeps going when it leaves a cover backwards.
-constexpr float kIntoCoverField = 90;      ///< Degrees; a movement into this field is only pressing against the cover.
-constexpr float kLeastSidewaysAngle = 5;   ///< Degrees.
-constexpr float kOffsetPastEnd = 0.1F;     ///< Metres.
-constexpr float kTurnedNeighbour = 0.1F;   ///< Degrees.
-constexpr float kStillFacingBack = 30;     ///< Degrees.
+constexpr float kAwayDistance = 0.5F;     ///< Metres that a body keeps going when it leaves a cover backwards.
+constexpr float kIntoCoverField = 90;     ///< Degrees; a movement into this field is only pressing against the cover.
+constexpr float kLeastSidewaysAngle = 5;  ///< Degrees.
+constexpr float kOffsetPastEnd = 0.1F;    ///< Metres.
+constexpr float kTurnedNeighbour = 0.1F;  ///< Degrees.
+constexpr float kStillFacingBack = 30;    ///< Degrees.
 
 }  // namespace
 
@@ -56,7 +56,9 @@ bool CharacterMotor::IsFree(Vec3 direction, float distance, float height, bool c
   });
 }
 
-bool CharacterMotor::IsFreeToMove(Vec3 direction) const { return IsFreeToMove(direction, ObstacleDistance, kShinHeight); }
+bool CharacterMotor::IsFreeToMove(Vec3 direction) const {
+  return IsFreeToMove(direction, ObstacleDistance, kShinHeight);
+}
 
 bool CharacterMotor::IsFreeToMove(Vec3 direction, float distance, float height) const {
   return IsFree(direction, distance, height, false, true);
@@ -82,7 +84,8 @@ void CharacterMotor::HoldOrClearMovement() {
 void CharacterMotor::UpdateWalk() {
   Util::CountDown(_directionChangeDelay);
   _currentMovement = _inputMovement;
-  if (_equippedWeapon.IsHeavy) _currentMovement.Magnitude = std::min(_currentMovement.Magnitude, CharacterMovement::kWalk);
+  if (_equippedWeapon.IsHeavy)
+    _currentMovement.Magnitude = std::min(_currentMovement.Magnitude, CharacterMovement::kWalk);
   BlendInMovingAway();
 
   Vec3 local = kZero;
@@ -94,7 +97,8 @@ void CharacterMotor::UpdateWalk() {
     const float magnitude = _currentMovement.Magnitude;
     const Vec3 direction = Util::HorizontalVector(angle - Yaw());
     if (!IsInCover()) {
-      SetWalkMode(magnitude < kLeastRun ? WalkMode::walk : (magnitude < kLeastSprint ? WalkMode::run : WalkMode::sprint));
+      SetWalkMode(magnitude < kLeastRun ? WalkMode::walk
+                                        : (magnitude < kLeastSprint ? WalkMode::run : WalkMode::sprint));
       local = direction * magnitude;
     } else if (WalkAlongCover(angle)) {
       local = direction;
@@ -124,7 +128,8 @@ void CharacterMotor::PassOntoNeighbour(float angle) {
   const Ref<Mirelock::Cover> held = _cover.Main;
   const int side = held->IsLeft(angle) ? kLeftSide : kRightSide;
   const Ref<Mirelock::Cover> next = _cover.Adjacent(side);
-  if (!next || !next->IsFrontField(angle, 360 - CoverSettings.ExitBack) || !next->IsTowards(side, angle, kLeastSidewaysAngle))
+  if (!next || !next->IsFrontField(angle, 360 - CoverSettings.ExitBack) ||
+      !next->IsTowards(side, angle, kLeastSidewaysAngle))
     return;
 
   const Vec3 feet = Position();
@@ -150,7 +155,8 @@ void CharacterMotor::PassOntoNeighbour(float angle) {
 bool CharacterMotor::WalksOutOfCover(float angle) const {
   if (!_cover.Main->IsFrontField(angle, 360 - CoverSettings.ExitBack)) return true;
   const int side = _cover.Main->IsLeft(angle) ? kLeftSide : kRightSide;
-  return IsAiming() && !_cover.Main->IsFrontField(angle, kIntoCoverField) && IsNearCorner(side) && !_cover.Adjacent(side);
+  return IsAiming() && !_cover.Main->IsFrontField(angle, kIntoCoverField) && IsNearCorner(side) &&
+         !_cover.Adjacent(side);
 }
 
 void CharacterMotor::StartMovingAway() {
@@ -168,7 +174,8 @@ bool CharacterMotor::WalkAlongCover(float angle) {
   const int side = _cover.Main->IsLeft(angle) ? kLeftSide : kRightSide;
   const bool mayTurn = !IsAimingGun() && !_wishes.faceDirection && !_isRolling &&
                        (_directionChangeDelay == 0 || IsStandingInTallCover());
-  if (side != _cover.Direction && mayTurn && IsFree(_cover.Main->Along(side), ObstacleDistance, kShinHeight, true, true)) {
+  if (side != _cover.Direction && mayTurn &&
+      IsFree(_cover.Main->Along(side), ObstacleDistance, kShinHeight, true, true)) {
     _cover.Direction = side;
     _directionChangeDelay = CoverSettings.DirectionChangeDelay;
     _needsCoverUpdateAfterTurn = true;

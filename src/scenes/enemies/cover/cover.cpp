@@ -61,7 +61,8 @@ bool Cover::IsByCorner(int side, Vec3 position, float distance) const {
 }
 
 bool Cover::IsInFront(Vec3 observer, bool isOld) const {
-  return Dot(Normalized(ClosestPointTo(observer) - observer), Forward()) >= (isOld ? kUserAlignment : kNewcomerAlignment);
+  return Dot(Normalized(ClosestPointTo(observer) - observer), Forward()) >=
+         (isOld ? kUserAlignment : kNewcomerAlignment);
 }
 
 bool Cover::IsFront(float angle, float margin) const { return std::abs(DeltaAngle(Angle(), angle)) <= 90 - margin; }

@@ -33,8 +33,8 @@ void CoverState::Maintain(const CoverSearch& search, Vec3 observer) {
   Observer = observer;
   if (!In()) return;
   const Ref<Cover> closest = search.FindClosest();
-  const bool stays =
-      closest && (closest == Main || Main->IsLeftAdjacent(*closest, observer) || Main->IsRightAdjacent(*closest, observer));
+  const bool stays = closest && (closest == Main || Main->IsLeftAdjacent(*closest, observer) ||
+                                 Main->IsRightAdjacent(*closest, observer));
   Hold(stays ? Main : nullptr);
 }
 

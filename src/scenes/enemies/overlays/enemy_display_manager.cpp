@@ -16,7 +16,9 @@ constexpr float kInsideScreen = -0.01F;  ///< Shares of the screen.
 constexpr float kArrowMargin = 0.05F;
 
 /// -1 or 1 for a coordinate beyond the arrows' band, otherwise 0.
-float EdgeOf(float coordinate) { return coordinate < kArrowMargin ? -1.0F : (coordinate > 1 - kArrowMargin ? 1.0F : 0.0F); }
+float EdgeOf(float coordinate) {
+  return coordinate < kArrowMargin ? -1.0F : (coordinate > 1 - kArrowMargin ? 1.0F : 0.0F);
+}
 
 }  // namespace
 

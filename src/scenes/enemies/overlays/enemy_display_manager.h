@@ -30,7 +30,8 @@ class EnemyDisplayManager : public engine::Component {
 
   void OnLateFrame() override;
 
-  engine::Ref<engine::ui::Rect> Reuse(Markers& old, const Character& character, engine::Ref<engine::ui::Rect> prototype);
+  engine::Ref<engine::ui::Rect> Reuse(Markers& old, const Character& character,
+                                      engine::Ref<engine::ui::Rect> prototype);
   void PlaceBar(engine::ui::Rect& bar, const Character& character) const;
   void PlaceArrow(engine::ui::Rect& arrow, const Character& character) const;
   void Place(engine::ui::Rect& marker, engine::Vec2 pixels) const;

@@ -6,8 +6,8 @@
 #include "engine/physics/collider.h"
 #include "engine/prelude.h"
 #include "engine/render/effects/trail_renderer.h"
-#include "fps/core/interaction/equipment_pickup.h"
 #include "fps/core/bridge/fps_player.h"
+#include "fps/core/interaction/equipment_pickup.h"
 #include "fps/core/surfaces/surface_manager.h"
 #include "scenes/enemies/actors/actor.h"
 #include "scenes/enemies/body/body_part_health.h"
@@ -45,14 +45,10 @@ bool StopsBullets(const RaycastHit& hit, Vec3 direction) {
 
 HitType BulletOf(WeaponType type) {
   switch (type) {
-    case WeaponType::Rifle:
-      return HitType::Rifle;
-    case WeaponType::Shotgun:
-      return HitType::Shotgun;
-    case WeaponType::Sniper:
-      return HitType::Sniper;
-    default:
-      return HitType::Pistol;
+    case WeaponType::Rifle: return HitType::Rifle;
+    case WeaponType::Shotgun: return HitType::Shotgun;
+    case WeaponType::Sniper: return HitType::Sniper;
+    default: return HitType::Pistol;
   }
 }
 
@@ -204,8 +200,9 @@ bool BaseGun::FireRay() {
   if (contact && IsFriend(contact->object)) return false;
 
   const float damage = m_伤害 * (Character ? Character->DamageMultiplier : 1);
-  Deliver({contact ? contact->point : ray.PointAt(Distance), -ray.direction, damage, Character ? Character->Owner() : nullptr,
-           contact ? contact->object : nullptr, BulletOf(Type), DamageResponseWaitTime, m_穿透},
+  Deliver({contact ? contact->point : ray.PointAt(Distance), -ray.direction, damage,
+           Character ? Character->Owner() : nullptr, contact ? contact->object : nullptr, BulletOf(Type),
+           DamageResponseWaitTime, m_穿透},
           contact);
   return true;
 }

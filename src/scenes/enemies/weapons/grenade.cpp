@@ -108,7 +108,8 @@ void Grenade::Explode() {
     if (!collider || BodyPartHealth::Contains(collider->Owner())) continue;
     const Vec3 point = PointOf(*collider, center);
     const float distance = Distance(point, center);
-    if (distance < ExplosionRadius) Apply(collider->Owner(), point, Normalized(center - point), 1 - distance / ExplosionRadius);
+    if (distance < ExplosionRadius)
+      Apply(collider->Owner(), point, Normalized(center - point), 1 - distance / ExplosionRadius);
   }
   Destroy(Owner());
 }

@@ -10,9 +10,9 @@ using namespace engine;
 namespace Mirelock {
 namespace {
 
-constexpr float kRadius = 0.06F;       ///< Metres.
-constexpr float kRestSpeed = 0.5F;     ///< Metres a second.
-constexpr float kLevelGround = 0.7F;   ///< The upward share of a normal on which a grenade can lie.
+constexpr float kRadius = 0.06F;            ///< Metres.
+constexpr float kRestSpeed = 0.5F;          ///< Metres a second.
+constexpr float kLevelGround = 0.7F;        ///< The upward share of a normal on which a grenade can lie.
 constexpr float kPitches[] = {30, 45, 62};  ///< Degrees; the flattest throw that gets there is taken.
 constexpr int kCorrections = 4;
 constexpr float kCloseEnough = 0.5F;  ///< Metres.
@@ -23,7 +23,8 @@ Vec3 VelocityTo(Vec3 toTarget, float pitch, const GrenadeDescription& grenade) {
   const float cosine = std::cos(pitch * kDegToRad);
   const float drop = reach * std::tan(pitch * kDegToRad) - toTarget.y;
   const float speed = drop > 0 ? reach / cosine * std::sqrt(grenade.Gravity / (2 * drop)) : kInfinity;
-  return (Normalized(Flat(toTarget)) * cosine + kUp * std::sin(pitch * kDegToRad)) * std::min(speed, grenade.MaxVelocity);
+  return (Normalized(Flat(toTarget)) * cosine + kUp * std::sin(pitch * kDegToRad)) *
+         std::min(speed, grenade.MaxVelocity);
 }
 
 int Trace(Vec3 origin, Vec3 velocity, const GrenadeDescription& grenade, std::span<Vec3> path) {

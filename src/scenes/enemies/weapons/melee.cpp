@@ -21,24 +21,19 @@ constexpr float kComboReach = 1;  ///< Metres from the last contact.
 
 HitType BlowOf(WeaponType type) {
   switch (type) {
-    case WeaponType::Pistol:
-      return HitType::PistolMelee;
-    case WeaponType::Rifle:
-      return HitType::RifleMelee;
-    case WeaponType::Shotgun:
-      return HitType::ShotgunMelee;
-    case WeaponType::Sniper:
-      return HitType::SniperMelee;
-    case WeaponType::Machete:
-      return HitType::Machete;
-    default:
-      return HitType::Fist;
+    case WeaponType::Pistol: return HitType::PistolMelee;
+    case WeaponType::Rifle: return HitType::RifleMelee;
+    case WeaponType::Shotgun: return HitType::ShotgunMelee;
+    case WeaponType::Sniper: return HitType::SniperMelee;
+    case WeaponType::Machete: return HitType::Machete;
+    default: return HitType::Fist;
   }
 }
 
 /// The character that a limb or a hit zone belongs to, so that one swing strikes it once.
 Ref<SceneObject> WholeOf(Ref<SceneObject> part) {
-  if (const Ref<HixCollision> zone = part->GetComponent<HixCollision>(); zone && zone->motor) return zone->motor->Owner();
+  if (const Ref<HixCollision> zone = part->GetComponent<HixCollision>(); zone && zone->motor)
+    return zone->motor->Owner();
   return BodyPartHealth::OwnerOf(part);
 }
 
@@ -85,7 +80,8 @@ void Melee::Moment() { _listeners.Tell(&IMeleeListener::OnMeleeMoment); }
 void Melee::f_近战附加伤害(float factor) {
   hitInfo.Damage *= factor;
   const Ref<FPS_Player> player = FPS_Player::Instance();
-  if (player && hitInfo.Damage > 0 && Length(Flat(hitInfo.Position - player->Position())) < kComboReach) player->OnHit(hitInfo);
+  if (player && hitInfo.Damage > 0 && Length(Flat(hitInfo.Position - player->Position())) < kComboReach)
+    player->OnHit(hitInfo);
 }
 
 void Melee::OnCreated() {

@@ -15,8 +15,8 @@ class Actor;
 /// A fist or a blade: strikes what its trigger meets during a swing, each thing once.
 class Melee : public BaseMelee, public engine::TriggerListener {
  public:
-  float m_伤害 = 20;  ///< Damage.
-  float m_穿透 = 0;   ///< Penetration.
+  float m_伤害 = 20;                 ///< Damage.
+  float m_穿透 = 0;                  ///< Penetration.
   float Cooldown = 0.5F;             ///< Seconds from the start of one attack to the next.
   float DamageResponseWaitTime = 0;  ///< The `ReactionDelay` of its hits.
   engine::Ref<Actor> actor;          ///< The wielder, whose allies are spared.
