@@ -1,0 +1,395 @@
+// These drive the shipped enemies' motors as a mind would, against the real player.
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/physics.h"
+#include "engine/prelude.h"
+#include "engine/render/camera.h"
+#include "fps/core/bridge/fps_player.h"
+#include "fps/core/entity/player.h"
+#include "fps/core/interaction/equipment_pickup.h"
+#include "kit/battlefield.h"
+#include "scenes/enemies/actors/actor.h"
+#include "scenes/enemies/body/character_health.h"
+#include "scenes/enemies/body/characters.h"
+#include "scenes/enemies/body/hix_collision.h"
+#include "scenes/enemies/layers.h"
+#include "scenes/enemies/npc.h"
+#include "scenes/enemies/weapons/grenade.h"
+#include "scenes/enemies/weapons/gun.h"
+#include "support/driver.h"
+#include "support/fixture.h"
+
+using namespace engine;
+using namespace support;
+using namespace kit;
+using Brackfell::DamageType;
+
+namespace Mirelock {
+namespace {
+
+constexpr Vec3 kPlayerChest{0, 1.2F, 0};
+
+/// An enemy without its mind, so that only the test gives it orders.
+Ref<CharacterMotor> Puppet(const std::string& name, Vec3 position) {
+  const Ref<CharacterMotor> motor = SpawnEnemy(name, position);
+  for (const Ref<Component> part : motor->GetComponents<Component>()) {
+    const Component& component = *part;
+    const std::string type = NameOfType(typeid(component));
+    if (type.starts_with("Mirelock::AI") || type.ends_with("Brain")) DestroyImmediately(part);
+  }
+  motor->IsEquipped = true;
+  motor->SetBodyTarget(kPlayerChest);
+  motor->SetAimTarget(kPlayerChest);
+  StepUntil([&] { return motor->IsInAimableState(); });
+  Step(4);
+  return motor;
+}
+
+/// Repeats the wishes in every frame until `done`, and answers the seconds taken.
+float Drive(const std::function<void()>& wishes, const std::function<bool()>& done, float limit = 10) {
+  return StepUntil(
+      [&] {
+        if (done()) return true;
+        wishes();
+        return false;
+      },
+      limit);
+}
+
+void DriveFor(float seconds, const std::function<void()>& wishes) {
+  const float end = Time::Now() + seconds;
+  Drive(
+      wishes, [&] { return Time::Now() >= end; }, seconds + 1);
+}
+
+void WalkIntoCover(Ref<CharacterMotor> motor, Vec3 place) {
+  Drive(
+      [&] {
+        motor->InputMovement({Normalized(Flat(place - motor->Position())), CharacterMovement::kWalk});
+        motor->InputImmediateCoverSearch();
+        if (Distance(place, motor->Position()) < 0.2F) motor->InputTakeCover();
+      },
+      [&] { return motor->IsInCover(); });
+  StepSeconds(1);
+}
+
+Ref<Gun> GunOf(Ref<CharacterMotor> motor) { return motor->EquippedWeapon().Gun().As<Gun>(); }
+
+/// Takes a picture from somewhere else than the player's eyes.
+void PictureFrom(Driver& game, std::string_view moment, Vec3 eye, Vec3 subject) {
+  const Ref<SceneObject> camera = Camera::Main()->Owner();
+  const Vec3 position = camera->Position();
+  const Quat rotation = camera->Rotation();
+  camera->SetPose(eye, LookRotation(subject - eye));
+  game.Picture(moment);
+  camera->SetPose(position, rotation);
+}
+
+/// Sends the player's damage to whatever lies first on a level line from in front, as his weapons do.
+void Strike(Ref<CharacterMotor> motor, float height, DamageType type, float damage, float penetration) {
+  const auto hit =
+      Physics::Raycast({motor->Position() + kUp * height + kBack * 1.2F, kForward}, 2, Layers::Character());
+  ASSERT_TRUE(hit);
+  hit->object->GetComponent<Brackfell::IDamageable>()->TakeDamage({.Delta = -damage,
+                                                                   .DamageType = type,
+                                                                   .HitPoint = hit->point,
+                                                                   .HitNormal = hit->normal,
+                                                                   .m_穿透 = penetration,
+                                                                   .m_攻击者 = FPS_Player::Instance()->Owner()});
+}
+
+TEST(EnemyMotor, MovesAtItsGaitsAndForgetsWishes) {
+  LoadBattlefield();
+  const auto motor = Puppet("gunner", {10, 0, 30});
+  motor->SetBodyTarget({10, 1, -1000});
+  int steps = 0;
+  motor->Stepped.Add(motor.Get(), [&] { ++steps; });
+  for (const auto& [magnitude, speed] : {std::pair(0.5F, 1.5F), {1.0F, 4.0F}, {2.0F, 6.0F}}) {
+    const CharacterMovement movement(kBack, magnitude);
+    DriveFor(1, [&] { motor->InputMovement(movement); });
+    const Vec3 start = motor->Position();
+    DriveFor(1, [&] { motor->InputMovement(movement); });
+    EXPECT_NEAR(Distance(start, motor->Position()), speed, speed * 0.1F);
+  }
+  EXPECT_GT(steps, 10);
+  Step(2);
+  EXPECT_FALSE(motor->IsMoving());
+
+  motor->InputMovement({kRight, 1, 0.5F});
+  EXPECT_NEAR(Drive([&] { motor->InputMovement({}); }, [&] { return !motor->IsMoving(); }), 0.5, 0.06);
+}
+
+TEST(EnemyMotor, FallsLandsRollsJumpsAndVaults) {
+  LoadBattlefield("  - {extends: covers/sandbags, position: [-10, 0, 9.4]}\n");
+  const auto motor = SpawnEnemy("gunner", {0, 5, 20});
+  int landings = 0;
+  motor->Landed.Add(motor.Get(), [&] { ++landings; });
+  StepUntil([&] { return motor->IsFalling(); });
+  StepUntil([&] { return landings == 1; });
+  StepSeconds(1);
+  EXPECT_NEAR(motor->Position().y, 0, 0.03);
+
+  motor->InputRoll(90);
+  StepUntil([&] { return motor->IsRolling(); });
+  StepUntil([&] { return !motor->IsRolling(); });
+  EXPECT_GT(motor->Position().x, 1.8);
+
+  motor->InputJump(0);
+  StepUntil([&] { return motor->Position().y > 1; });
+  StepUntil([&] { return landings == 2 && !motor->IsJumping(); });
+
+  const auto vaulter = Puppet("gunner", {-10, 0, 10});
+  vaulter->InputClimbOrVault(Scene::FindObject("Far")->GetComponent<Cover>());
+  StepSeconds(2);
+  EXPECT_LT(vaulter->Position().z, 8.9);
+  EXPECT_FALSE(vaulter->IsClimbing());
+}
+
+TEST(EnemyMotor, EveryBrawlerReachesThePlayerAndCombos) {
+  Driver game;
+  LoadBattlefield();
+  for (const std::string name : {"mutant", "skeleton", "shield_bearer", "goblin"}) {
+    for (const float distance : {0.8F, 1.5F}) {
+      SCOPED_TRACE(fmt::format("{} at {}", name, distance));
+      Brackfell::Player::Instance()->Health.Set(100);
+      const auto motor = Puppet(name, {0, 0, distance});
+      const float blow = static_cast<float>(motor->GetComponent<NPC>()->m_属性.m_攻击) * 0.3F;
+      motor->InputMelee(kZero);
+      StepUntil([&] { return PlayerHealth() < 100; }, 1);
+      const float dealt = 100 - PlayerHealth();
+      EXPECT_NEAR(dealt, blow, blow * 0.1F);
+      if (distance > 1) game.Picture(name);
+
+      // Two more blows, and their repeats of a half and of the whole; claws repeat the right hand's last contact.
+      Drive([&] { motor->InputCombo(kZero); }, [&] { return !motor->IsPerformingMelee(); });
+      EXPECT_NEAR(100 - PlayerHealth(), dealt * 4.5F, 0.1);
+      DestroyImmediately(motor->Owner());
+    }
+  }
+}
+
+TEST(EnemyMotor, AMissedAttackRepeatsNoOldContact) {
+  LoadBattlefield();
+  const auto motor = Puppet("skeleton", {0, 0, 1.2F});
+  motor->InputMelee(kZero);
+  StepSeconds(2);
+  const float health = PlayerHealth();
+  ASSERT_LT(health, 100);
+
+  motor->Owner()->SetPosition({0, 0, 10});
+  motor->InputMelee(kZero);
+  DriveFor(4, [&] { motor->InputCombo(kZero); });
+  EXPECT_EQ(PlayerHealth(), health);
+}
+
+TEST(EnemyMotor, EveryGunHitsRunsDryAndReloads) {
+  Driver game;
+  LoadBattlefield();
+  for (const std::string name : {"gunner", "rifleman", "shotgunner", "sniper"}) {
+    SCOPED_TRACE(name);
+    Brackfell::Player::Instance()->Health.Set(100);
+    const auto motor = Puppet(name, {1, 0, 5});
+    motor->SetBodyTarget({-4, 1, 1});
+    const Ref<Gun> gun = GunOf(motor);
+    gun->LoadedBullets = 3;
+    DriveFor(1, [&] { motor->InputAim(); });
+    EXPECT_LT(Angle(gun->Direction(), kPlayerChest - gun->Origin()), 1);
+    Drive([&] { motor->InputFire(); }, [&] { return gun->LoadedBullets == 0; });
+    PictureFrom(game, name, {-1.2F, 1.5F, 3}, motor->VirtualHead() + kDown * 0.5F);
+    Step(2);
+    EXPECT_LT(PlayerHealth(), 100);
+
+    const float seconds = Drive([&] { motor->InputReload(); }, [&] { return gun->IsFullyLoaded(); });
+    EXPECT_GT(seconds, 1.5);
+    DestroyImmediately(motor->Owner());
+  }
+}
+
+TEST(EnemyMotor, HoldsFireForAFriendAndMissesIntoTheSky) {
+  LoadBattlefield();
+  const auto motor = Puppet("rifleman", {0, 0, 8});
+  Puppet("mutant", {0, 0, 6});
+  const Ref<Gun> gun = GunOf(motor);
+  DriveFor(2, [&] { motor->InputFireOnCondition(1); });
+  EXPECT_TRUE(gun->IsFullyLoaded());
+
+  motor->SetAimTarget({0, 12, 0});
+  DriveFor(2, [&] { motor->InputFire(); });
+  EXPECT_FALSE(gun->IsFullyLoaded());
+  EXPECT_EQ(PlayerHealth(), 100);
+}
+
+TEST(EnemyMotor, ChangesWeaponsThroughItsAnimations) {
+  LoadBattlefield();
+  const auto motor = Puppet("gunner", {0, 0, 8});
+  const Ref<SceneObject> pistol = motor->Weapon.RightItem;
+  const Ref<SceneObject> rifle = motor->Weapon.RightItem = motor->Owner()->FindDescendant("Rifle");
+  EXPECT_GT(StepUntil([&] { return motor->IsGunReady(); }), 0.5);
+  EXPECT_TRUE(rifle->IsActive());
+  EXPECT_FALSE(pistol->IsActive());
+
+  motor->IsEquipped = false;
+  StepUntil([&] { return motor->WeaponEquipState() == WeaponEquipState::unequipped; });
+  EXPECT_FALSE(rifle->IsActive());
+}
+
+TEST(EnemyMotor, HidesBehindLowCoverRisesToFireAndWalksOut) {
+  Driver game;
+  LoadBattlefield("  - {extends: covers/sandbag_line, position: [0, 0, 6]}\n");
+  const auto motor = Puppet("rifleman", {1, 0, 9});
+  WalkIntoCover(motor, {1, 0, 6.6F});
+  const Ref<Cover> first = motor->Cover();
+  EXPECT_TRUE(motor->IsInLowCover());
+  EXPECT_LT(motor->CurrentHeight(), 1);
+  EXPECT_EQ(first->Users().size(), 1U);
+  PictureFrom(game, "hidden", {3.5F, 1.5F, 8}, motor->Position() + kUp * 0.7F);
+
+  Drive([&] { motor->InputFire(); }, [&] { return PlayerHealth() < 100; }, 2);
+  game.Picture("firing");
+  StepSeconds(1);
+  EXPECT_LT(motor->CurrentHeight(), 1);
+
+  Drive([&] { motor->InputMovement({kLeft, 1}); }, [&] { return motor->Position().x < -1; }, 4);
+  ASSERT_TRUE(motor->IsInCover());
+  EXPECT_NE(motor->Cover(), first);
+  EXPECT_TRUE(first->Users().empty());
+
+  const Ref<Cover> second = motor->Cover();
+  DriveFor(1, [&] { motor->InputMovement({kForward, 1}); });
+  EXPECT_FALSE(motor->IsInCover());
+  EXPECT_TRUE(second->Users().empty());
+}
+
+TEST(EnemyMotor, PeeksRoundBothEndsOfATallCover) {
+  Driver game;
+  LoadBattlefield("  - {extends: covers/wall, position: [0, 0, 7]}\n");
+  for (const float x : {1.3F, -1.3F}) {
+    SCOPED_TRACE(x);
+    Brackfell::Player::Instance()->Health.Set(100);
+    const auto motor = Puppet("rifleman", {x, 0, 9});
+    WalkIntoCover(motor, {x, 0, 7.6F});
+    ASSERT_TRUE(motor->IsInTallCover());
+    const auto standAtCorner = [&] { x > 0 ? motor->InputStandLeft() : motor->InputStandRight(); };
+    DriveFor(0.5F, standAtCorner);
+    EXPECT_TRUE(x > 0 ? motor->IsByAnOpenLeftCorner() : motor->IsByAnOpenRightCorner());
+    const Vec3 hidden = motor->Position();
+    EXPECT_GT(motor->Forward().z, 0.9);
+
+    const auto fire = [&] {
+      standAtCorner();
+      motor->InputFire();
+    };
+    Drive(
+        fire, [&] { return PlayerHealth() < 100; }, 2);
+    DriveFor(0.5F, fire);
+    EXPECT_GT(std::abs(motor->Position().x), std::abs(hidden.x) + 0.2F);
+    game.Picture(x > 0 ? "left" : "right");
+
+    DriveFor(1.5F, standAtCorner);
+    EXPECT_LT(Distance(motor->Position(), hidden), 0.08);
+    const Ref<Cover> cover = motor->Cover();
+    ASSERT_TRUE(cover);
+    if (x > 0) motor->Die();
+    if (x < 0) DestroyImmediately(motor->Owner());
+    EXPECT_TRUE(cover->Users().empty());
+  }
+}
+
+TEST(EnemyMotor, LobsAGrenadeOverAWallOntoItsTarget) {
+  Driver game;
+  LoadBattlefield("  - {extends: covers/wall, position: [0, 0, 5]}\n");
+  const auto gunner = Puppet("gunner", {6, 0, 14});
+  gunner->InputThrowGrenade(kZero);
+  EXPECT_FALSE(gunner->IsThrowingGrenade());
+
+  const auto motor = Puppet("grenadier", {0, 0, 14});
+  motor->InputThrowGrenade(Vec3(0, 0, 2));
+  StepSeconds(0.55F);
+  PictureFrom(game, "throw", {-1.5F, 1.5F, 11.5F}, motor->VirtualHead());
+  StepUntil([] { return !Grenade::All().empty(); }, 1);
+  const Ref<Grenade> grenade = Grenade::All().front();
+  StepSeconds(grenade->Timer - 0.1F);
+  const Vec3 landed = grenade->Position();
+  EXPECT_LT(Distance(landed, {0, 0, 2}), 1);
+  EXPECT_TRUE(motor->IsGunReady());
+  PictureFrom(game, "landed", {0, 2.5F, -6}, landed);
+
+  StepUntil([&] { return !grenade; }, 1);
+  Step(10);
+  PictureFrom(game, "blast", {0, 2.5F, -6}, landed);
+  const float distance = Distance(landed, FPS_Player::Instance()->Position());
+  EXPECT_NEAR(100 - PlayerHealth(), 150 * (1 - distance / 4.5F) * 0.3F, 3);
+}
+
+TEST(EnemyMotor, TakesBodyAndHeadHitsDiesDropsItsGunAndSinks) {
+  Driver game;
+  LoadBattlefield();
+  const auto motor = Puppet("gunner", {0, 0, 4});
+  const Ref<NPC> npc = motor->GetComponent<NPC>();
+  npc->m_属性.m_身体防御 = 5;
+  npc->m_属性.m_头部防御 = 50;
+  int deaths = 0;
+  npc->DieEvent.Add(npc.Get(), [&] { ++deaths; });
+
+  Strike(motor, 1.1F, DamageType::Bullet, 20, 6);
+  Step(8);
+  EXPECT_TRUE(motor->IsGettingHit());
+  EXPECT_TRUE(game.Sees("幸存者 被击中 造成伤害： 21"));
+  StepSeconds(1);
+  Strike(motor, 1.65F, DamageType::Bullet, 20, 10);
+  Step(5);
+  EXPECT_TRUE(game.Sees("幸存者 被击中头部 造成伤害18"));
+  EXPECT_TRUE(game.Sees("41/80(幸存者Lv1)"));
+  game.Picture("hit");
+
+  Strike(motor, 1.1F, DamageType::Bullet, 5000, 6);
+  motor->Die();
+  StepSeconds(2);
+  EXPECT_EQ(deaths, 1);
+  EXPECT_EQ(Characters::Count(), 0);
+  EXPECT_LT(motor->Owner()->FindDescendant("Head")->Position().y, 0.4);
+  EXPECT_FALSE(Scene::Find<HixCollision>());
+  EXPECT_TRUE(Scene::Find<Brackfell::EquipmentPickup>());
+  game.Picture("dead");
+  EXPECT_NEAR(StepUntil([&] { return !motor; }, 20), 13, 0.3);
+}
+
+TEST(EnemyMotor, EveryKindHasAHeadToHit) {
+  Driver game;
+  LoadBattlefield();
+  float x = -3.6F;
+  for (const std::string name : {"goblin", "skeleton", "mutant", "shield_bearer", "rifleman", "grenadier"}) {
+    const auto motor = Puppet(name, {x += 1.03F, 0, 3.2F});
+    const Vec3 face = motor->Owner()->FindDescendant("HeadZone")->Position();
+    const auto hit = Physics::Linecast(Camera::Main()->Position(), face, LayerMask::Of(motor->Owner()->Layer()));
+    EXPECT_TRUE(hit && hit->object->GetComponent<HixCollision>()) << name;
+  }
+  PictureFrom(game, "kinds", {0, 1.3F, -0.3F}, {0, 1, 3});
+}
+
+TEST(EnemyMotor, BlocksOnlyWhatItsWeaponCan) {
+  struct Case {
+    std::string enemy;
+    HitType type;
+    Vec3 from;
+    bool isBlocked;
+  };
+  LoadBattlefield();
+  for (const Case& row : {Case{"shield_bearer", HitType::Machete, kBack, true},
+                          {"shield_bearer", HitType::Machete, kForward, false},
+                          {"shield_bearer", HitType::Rifle, kBack, false},
+                          {"skeleton", HitType::Machete, kBack, true},
+                          {"mutant", HitType::Fist, kBack, true},
+                          {"mutant", HitType::Machete, kBack, false}}) {
+    const auto motor = Puppet(row.enemy, {0, 0, 4});
+    DriveFor(0.3F, [&] { motor->InputBlock(); });
+    motor->OnHit({motor->Position(), row.from, 20, nullptr, motor->Owner(), row.type});
+    EXPECT_EQ(motor->GetComponent<Actor>()->HealthFraction() == 1, row.isBlocked)
+        << row.enemy << static_cast<int>(row.type);
+    DestroyImmediately(motor->Owner());
+  }
+}
+
+}  // namespace
+}  // namespace Mirelock

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "engine/prelude.h"
+#include "engine/ui/rect.h"
+#include "kit/battlefield.h"
+#include "scenes/enemies/actors/actor.h"
+#include "scenes/enemies/actors/alerts.h"
+#include "scenes/enemies/body/character_health.h"
+#include "scenes/enemies/cover/cover.h"
+#include "scenes/enemies/npc.h"
+#include "scenes/enemies/npc_manage_asset.h"
+#include "scenes/enemies/overlays/health_bar.h"
+#include "scenes/enemies/util.h"
+#include "scenes/enemies/weapons/gun.h"
+#include "support/driver.h"
+#include "support/fixture.h"
+
+using namespace engine;
+using namespace support;
+
+namespace Mirelock {
+namespace {
+
+/// Counts the alerts that reach it.
+class Ear : public Component, public IAlertListener {
+ public:
+  int heard = 0;
+
+  void OnAlert(const GeneratedAlert& /*alert*/) override { ++heard; }
+};
+ENGINE_REGISTER(Ear);
+
+Ref<Cover> CoverAt(Vec3 position, float yaw, float height = 1) {
+  return Build<Cover>(fmt::format("{{extends: covers/_box, position: [{}, {}, {}], rotation: {}, scale: [4, {}, 0.5]}}",
+                                  position.x, height / 2, position.z, yaw, height));
+}
+
+TEST(CoverBox, MeasuresAndJudgesPlaces) {
+  const Ref<Cover> cover = CoverAt(kZero, 90, 1.2F);
+  EXPECT_FALSE(cover->IsTall());
+  EXPECT_TRUE(CoverAt({50, 0, 0}, 0, 1.21F)->IsTall());
+  EXPECT_LT(Distance(cover->ClosestPointTo({-3, 1, -9}, 0.3F, 0.5F), {-0.75F, 1, -1.7F}), 1e-4);
+  EXPECT_TRUE(cover->IsInFront({-1.25F, 0, -2.2F}, false));
+  EXPECT_FALSE(cover->IsInFront({-1.25F, 0, -2.5F}, false));
+  EXPECT_TRUE(cover->IsInFront({-1.25F, 0, -2.5F}, true));
+  EXPECT_FALSE(cover->IsInFront({1, 0, 0}, true));
+  EXPECT_TRUE(cover->IsLeft(20, 60));
+  EXPECT_FALSE(cover->IsRight(20));
+  EXPECT_FALSE(cover->IsFrontField(20, 120));
+}
+
+TEST(CoverBox, FindsNeighboursAcrossSmallGapsAndInnerCorners) {
+  const Ref<Cover> middle = CoverAt(kZero, 0);
+  const Ref<Cover> left = CoverAt({-4.9F, 0, 0}, 0);
+  CoverAt({-10.4F, 0, 0}, 0);
+  const Ref<Cover> corner = CoverAt({2.25F, 0, -2.25F}, 90);
+  Step();
+  EXPECT_EQ(middle->LeftAdjacent(), left);
+  EXPECT_EQ(middle->RightAdjacent(), corner);
+  EXPECT_EQ(corner->LeftAdjacent(), middle);
+  EXPECT_FALSE(left->LeftAdjacent());
+}
+
+TEST(Alerts, ReachOnlyEnabledListenersWithinTheirHearing) {
+  const Ref<Ear> ear = Build<Ear>("{layer: 12, components: {SphereCollider: {}, AIListener: {Hearing: 0.5}, Ear: {}}}");
+  for (const float distance : {9.0F, 11.0F}) Alerts::Broadcast({distance, 0, 0}, 20, true, nullptr, true);
+  Alerts::Broadcast(kZero, 0, true, nullptr, true);
+  ear->Owner()->SetActive(false);
+  Alerts::Broadcast(kZero, 20, true, nullptr, true);
+  EXPECT_EQ(ear->heard, 1);
+}
+
+TEST(VisibilityZones, DarknessHidesUnlessLitAndGrassOnlyThoseWhoCrouch) {
+  const auto zone = [](const std::string& component) {
+    return Build("{layer: 11, components: {BoxCollider: {size: 4, trigger: true}, " + component + "}}");
+  };
+  const Ref<Actor> actor = Build<Actor>("{layer: 10, components: {SphereCollider: {}, Actor: {}}}");
+  zone("DarkZone: {}");
+  zone("GrassZone: {}");
+  Step(3);
+  EXPECT_EQ(actor->GetViewDistance(25, false), 4);
+  EXPECT_EQ(actor->GetViewDistance(25, true), 10);
+  EXPECT_EQ(Util::GetViewDistance(kZero, 25, false), 1);
+  zone("LightZone: {Value: 0.8}");
+  Step(3);
+  EXPECT_EQ(actor->GetViewDistance(25, false), 20);
+  actor->Owner()->SetPosition({10, 0, 0});
+  Step(3);
+  EXPECT_EQ(actor->GetViewDistance(25, false), 25);
+}
+
+TEST(EnemyGun, LosesWhatIsLeftInTheOldMagazine) {
+  const Ref<Gun> gun = Build<Gun>("components: {Mirelock.Gun: {LoadedBullets: 3, BulletInventory: 25}}");
+  EXPECT_TRUE(gun->LoadMagazine());
+  EXPECT_FALSE(gun->LoadMagazine());
+  EXPECT_EQ(gun->LoadedBullets, 10);
+  EXPECT_EQ(gun->BulletInventory, 15);
+}
+
+TEST(Enemies, EveryDefinitionSpawnsArmedAndAsPreviewed) {
+  kit::LoadBattlefield();
+  ASSERT_GE(NPCManageAsset::GetNPCAsset().size(), 4U);
+  for (const Ref<NPCAsset> asset : NPCManageAsset::GetNPCAsset()) {
+    SCOPED_TRACE(asset->id);
+    const Ref<NPC> npc = Instantiate(asset->nPC_Template, {0, 0, 40}, kIdentity);
+    npc->m_等级 = 500;
+    Step(4);
+    const NPCAttribute preview = asset->f_综合属性(100);
+    EXPECT_EQ(npc->pCAsset, asset);
+    EXPECT_EQ(npc->characterHealth->Health, preview.m_生命);
+    EXPECT_GT(npc->m_角色战斗力, preview.m_生命);
+    DestroyImmediately(npc->Owner());
+  }
+}
+
+TEST(Enemies, HealingBringsTheDeadBack) {
+  kit::LoadBattlefield();
+  const auto motor = kit::SpawnEnemy("skeleton", {0, 0, 40});
+  const Ref<CharacterHealth> health = motor->GetComponent<CharacterHealth>();
+  health->Deal(999);
+  health->Heal(-5);
+  EXPECT_FALSE(motor->IsAlive);
+  health->Heal(10);
+  EXPECT_TRUE(motor->IsAlive);
+  EXPECT_EQ(health->Health, 10);
+}
+
+TEST(EnemyMarkers, BarsFollowThoseInViewAndArrowsPointToTheRest) {
+  Driver game;
+  kit::LoadBattlefield(
+      "  - {extends: ui/canvas, name: Overlay, children: [{extends: enemies/ui/markers, name: Markers}]}\n");
+  const auto seen = kit::SpawnEnemy("goblin", {2, 0, 30});
+  kit::SpawnEnemy("goblin", {-40, 0, 10});
+  ASSERT_TRUE(Scene::Find<HealthBar>());
+  EXPECT_EQ(Scene::Find<HealthBar>()->Target, seen->Owner());
+  const Ref<SceneObject> markers = Scene::FindObject("Markers");
+  const Ref<SceneObject> arrow = markers->Child(markers->ChildCount() - 1);
+  EXPECT_NEAR(ui::Rect::Of(*arrow)->ScreenArea().Center().x, 0.05 * 1280, 1);
+  EXPECT_NEAR(arrow->LocalEulerAngles().z, 90, 0.1);
+  seen->Die();
+  Step(2);
+  EXPECT_FALSE(Scene::Find<HealthBar>());
+}
+
+}  // namespace
+}  // namespace Mirelock
