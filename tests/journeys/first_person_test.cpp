@@ -171,7 +171,7 @@ void TakeFromTheTable(Driver& game) {
 
 void BlowUpTheBarrel(Driver& game) {
   const Vec3 barrel = Scene::Find<ExplosiveBarrel>()->Position();
-  for (const Vec3 place : {Vec3(1.6F, 0, -12.5F), Vec3(1.6F, 0, -7), barrel + kBack * 5.0F}) StrideTo(game, place);
+  for (const Vec3& place : {Vec3(1.6F, 0, -12.5F), Vec3(1.6F, 0, -7), barrel + kBack * 5.0F}) StrideTo(game, place);
   game.LookAt(barrel + kUp * 0.5F);
   game.Picture("props");
   const size_t crates = Scene::FindAll<DestructibleObject>().size();
@@ -195,7 +195,7 @@ void BlowUpTheBarrel(Driver& game) {
 
 void BurnAndShootTargets(Driver& game) {
   const auto dummy = Scene::FindObject("TargetDummy");
-  for (const Vec3 place : {Vec3(1.6F, 0, -7), dummy->Position() + Vec3(3, 0, -4)}) StrideTo(game, place);
+  for (const Vec3& place : {Vec3(1.6F, 0, -7), dummy->Position() + Vec3(3, 0, -4)}) StrideTo(game, place);
   game.LookAt(dummy->Position() + kUp);
   Launch("fire_bottle", Normalized(dummy->Position() - Fighter().Camera()->Position()) * 14.0F);
   StepUntil([&] { return dummy->GetComponent<Entity>()->Health.Get() < 70; });

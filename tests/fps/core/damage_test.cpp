@@ -27,7 +27,8 @@ using Thornvale::AttributeType;
 TEST(Hitbox, PassesHitsThroughDefenceReductionAndResistance) {
   EnterBareFight();
   Thornvale::PlayerData::Get()->m_角色免伤 = 0.25F;
-  for (const auto part : {AttributeType::头部防御, AttributeType::肩部防御, AttributeType::身体防御, AttributeType::腿部防御}) {
+  for (const auto part :
+       {AttributeType::头部防御, AttributeType::肩部防御, AttributeType::身体防御, AttributeType::腿部防御}) {
     PlayerSur::f_设置角色属性值(part, 30);
   }
   struct Case {
@@ -40,7 +41,8 @@ TEST(Hitbox, PassesHitsThroughDefenceReductionAndResistance) {
                          Case{10, 40, DamageType::Explosion, 15}, Case{2, 0, DamageType::Generic, 0.9F},
                          Case{5000, 0, DamageType::Cut, 100}}) {
     Fighter().Health.Set(100);
-    Fighter().GetComponent<Hitbox>()->TakeDamage({.Delta = -hit.attack, .DamageType = hit.type, .m_穿透 = hit.penetration});
+    Fighter().GetComponent<Hitbox>()->TakeDamage(
+        {.Delta = -hit.attack, .DamageType = hit.type, .m_穿透 = hit.penetration});
     EXPECT_NEAR(100 - Fighter().Health.Get(), hit.loss, 1e-3) << hit.attack;
   }
   EXPECT_FALSE(Fighter().ChangeHealth.Try({.Delta = 20})) << "the dead are not healed";

@@ -35,7 +35,8 @@ std::map<std::string, std::string> Belongings() {
 }
 
 void FillAtRandom(InventoryData& inventory) {
-  const std::vector<std::string> ids{"手枪", "步枪", "消防斧", "手雷", "指南针", "手枪弹", "霰弹", "石头", "石斧", "木箭"};
+  const std::vector<std::string> ids{"手枪",   "步枪", "消防斧", "手雷", "指南针",
+                                     "手枪弹", "霰弹", "石头",   "石斧", "木箭"};
   const float fullness = Random::Pick(std::vector{0.2F, 0.6F, 1.0F});
   inventory.RemoveAll();
   for (int slot = inventory.size - 1; slot >= 0; --slot) {
@@ -70,8 +71,9 @@ TEST(WriteBack, GivesBackExactlyWhatWentIn) {
       if (Random::Value() < 0.3F) PlayerSur::f_装备栏数据()->SetInventoryItem(static_cast<int>(slot), nullptr);
     }
     const auto before = Belongings();
-    const int weapons = static_cast<int>(std::ranges::count_if(
-        PlayerSur::f_物品栏数据()->items.Values(), [](const auto& entry) { return entry->GetItem()->m_定义类型.m_FPS; }));
+    const int weapons =
+        static_cast<int>(std::ranges::count_if(PlayerSur::f_物品栏数据()->items.Values(),
+                                               [](const auto& entry) { return entry->GetItem()->m_定义类型.m_FPS; }));
 
     LoadScene("bare_fight");
     ASSERT_EQ(Holster().Count() - std::ranges::count(NamesIn(Holster()), ""), weapons);

@@ -19,6 +19,7 @@
 #include "scenes/enemies/actors/actor.h"
 #include "scenes/enemies/actors/alerts.h"
 #include "scenes/enemies/body/hit.h"
+#include "scenes/enemies/npc.h"
 #include "survival/player/player_sur.h"
 
 using namespace engine;
@@ -164,7 +165,7 @@ void FPS_Player::f_检测武器() {
   Player::Instance()->DropItem.Try(item);
 }
 
-void FPS_Player::f_主角死亡() {}
+void FPS_Player::f_主角死亡() { NPC::f_停止所有攻击(); }
 
 void FPS_Player::自杀() { player->ChangeHealth.Try({.Delta = -kLethalDamage}); }
 

@@ -18,6 +18,7 @@
 #include "fps/core/items/item_database.h"
 #include "fps/core/items/item_info.h"
 #include "fps/core/util/color_utils.h"
+#include "scenes/enemies/weapons/gun.h"
 
 using namespace engine;
 
@@ -71,7 +72,12 @@ Routine ItemPickup::SetUp() {
   if (m_ItemInstance) CompleteItem();
 }
 
-void ItemPickup::CompleteItem() { m_ItemInstance->EnsureSurvivalEntry(itemData); }
+void ItemPickup::CompleteItem() {
+  const auto gun = std::exchange(m_敌方掉落远程武器, nullptr);
+  if (gun && !m_ItemInstance->m_无弹药())
+    m_ItemInstance->f_当前子弹()->SetInternalValue(static_cast<float>(gun->LoadedBullets));
+  m_ItemInstance->EnsureSurvivalEntry(itemData);
+}
 
 void ItemPickup::SetItem(std::shared_ptr<Items::Item> item) {
   if (m_ItemInstance) m_ItemInstance->StackChanged.RemoveListener(this);

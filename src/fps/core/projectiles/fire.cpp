@@ -9,6 +9,7 @@
 #include "fps/core/damage/damage_info.h"
 #include "fps/core/effects/light_effect.h"
 #include "fps/core/entity/entity.h"
+#include "scenes/enemies/npc.h"
 
 using namespace engine;
 
@@ -81,7 +82,7 @@ void Fire::Tick() {
 
 void Fire::OnTriggerEnter(Ref<Collider> other) {
   const auto target = other->GetComponent<IDamageable>();
-  if (target && m_LayerMask.Contains(other->Owner()->Layer())) {
+  if (target && (m_LayerMask.Contains(other->Owner()->Layer()) || other->GetComponent<NPC>())) {
     m_AffectedDamageables[other->Owner()] = target;
   }
 }
