@@ -56,7 +56,9 @@ void ChooseRecipe(Driver& game, const std::string& category, const std::string& 
 Ref<Construction> BuildFromMenu(Driver& game, const std::string& construction_id) {
   ChooseRecipe(game, "建造", construction_id);
   game.Click("开始制作");
-  StepSeconds(2 * kPanelSeconds);
+  StepSeconds(kPanelSeconds);
+  game.Click(Target::Named("Craft/Header/Close"));
+  StepSeconds(kPanelSeconds);
   const auto built = Player()->Crafting()->GetCurrentBuildable()->GetComponent<Construction>();
   game.Click(OpenFloor());
   StepUntil([&] { return built->IsBuilt() && !Player()->IsBusy(); });
