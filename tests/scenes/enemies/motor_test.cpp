@@ -117,6 +117,7 @@ TEST(EnemyMotor, MovesAtItsGaitsAndForgetsWishes) {
   EXPECT_FALSE(motor->IsMoving());
 
   motor->InputMovement({kRight, 1, 0.5F});
+  Step();
   EXPECT_NEAR(Drive([&] { motor->InputMovement({}); }, [&] { return !motor->IsMoving(); }), 0.5, 0.06);
 }
 
@@ -158,7 +159,7 @@ TEST(EnemyMotor, EveryBrawlerReachesThePlayerAndCombos) {
       motor->InputMelee(kZero);
       StepUntil([&] { return PlayerHealth() < 100; }, 1);
       const float dealt = 100 - PlayerHealth();
-      EXPECT_NEAR(dealt, blow, blow * 0.1F);
+      EXPECT_NEAR(dealt, blow, blow * 0.15F);  // Less what the player resists.
       if (distance > 1) game.Picture(name);
 
       // Two more blows, and their repeats of a half and of the whole; claws repeat the right hand's last contact.
@@ -273,6 +274,7 @@ TEST(EnemyMotor, PeeksRoundBothEndsOfATallCover) {
     const auto standAtCorner = [&] { x > 0 ? motor->InputStandLeft() : motor->InputStandRight(); };
     DriveFor(0.5F, standAtCorner);
     EXPECT_TRUE(x > 0 ? motor->IsByAnOpenLeftCorner() : motor->IsByAnOpenRightCorner());
+    if (x < 0) PictureFrom(game, "hidden", {-2.5F, 1.6F, 11}, {0, 0.8F, 7.5F});
     const Vec3 hidden = motor->Position();
     EXPECT_GT(motor->Forward().z, 0.9);
 
@@ -311,7 +313,7 @@ TEST(EnemyMotor, LobsAGrenadeOverAWallOntoItsTarget) {
   const Ref<Grenade> grenade = Grenade::All().front();
   StepSeconds(grenade->Timer - 0.1F);
   const Vec3 landed = grenade->Position();
-  EXPECT_LT(Distance(landed, {0, 0, 2}), 1);
+  EXPECT_LT(Distance(landed, {0, 0, 2}), 0.6);
   EXPECT_TRUE(motor->IsGunReady());
   PictureFrom(game, "landed", {0, 2.5F, -6}, landed);
 

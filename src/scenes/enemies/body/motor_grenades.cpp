@@ -110,7 +110,7 @@ void CharacterMotor::ReleaseGrenade(bool isPushed) {
   }
   if (const Ref<Mirelock::Grenade> grenade = object->GetComponent<Mirelock::Grenade>()) {
     grenade->Activate(_actor);
-    grenade->Fly(_throwOrigin, isPushed ? _throwVelocity : kZero, Grenade.Gravity);
+    grenade->Fly(_throwOrigin, isPushed ? _throwVelocity : kZero, Grenade.Gravity, Grenade.Step);
   }
 }
 

@@ -49,8 +49,11 @@ void Grenade::Activate(Ref<Actor> attacker, float delay) {
   }
 }
 
-void Grenade::Fly(Vec3 origin, Vec3 velocity, float gravity) {
-  _isFlying = true;
+void Grenade::Fly(Vec3 origin, Vec3 velocity, float gravity, float step) {
+  _isFlying = step > 0;
+  _step = step;
+  _stepLeft = 0;
+  _stepStart = origin;
   _flight = {origin, velocity, gravity, Bounciness};
   _offset = ClampLength(Position() - origin, kLargestOffset);
 }
@@ -80,9 +83,12 @@ void Grenade::StartTimer() {
 }
 
 void Grenade::UpdateFlight() {
-  _flight.Advance(Time::Delta());
+  for (_stepLeft -= Time::Delta(); _stepLeft < 0; _stepLeft += _step) {
+    _stepStart = _flight.position;
+    _flight.Advance(_step);
+  }
   _offset = Util::Lerp(_offset, kZero, kOffsetRate);
-  Owner()->SetPosition(_flight.position + _offset);
+  Owner()->SetPosition(Lerp(_flight.position, _stepStart, _stepLeft / _step) + _offset);
   Owner()->Rotate(kRight * (kTumble * Length(_flight.velocity) * Time::Delta()));
 }
 

@@ -28,7 +28,8 @@ class Grenade : public engine::Component {
   engine::Ref<Actor> Attacker() const { return _attacker; }
   /// Starts the timer, after `delay` seconds.
   void Activate(engine::Ref<Actor> attacker, float delay = 0);
-  void Fly(engine::Vec3 origin, engine::Vec3 velocity, float gravity);
+  /// `step` is that of the planned path: only the same steps lead to the same place.
+  void Fly(engine::Vec3 origin, engine::Vec3 velocity, float gravity, float step);
   /// Hurts one object with `fraction` of the full damage.
   virtual void Apply(engine::Ref<engine::SceneObject> target, engine::Vec3 position, engine::Vec3 normal,
                      float fraction);
@@ -48,6 +49,9 @@ class Grenade : public engine::Component {
   float _timer = 0;
   bool _isFlying = false;
   GrenadeFlight _flight;
+  engine::Vec3 _stepStart;
+  float _step = 0;
+  float _stepLeft = 0;  ///< Seconds until the grenade reaches the flight's position.
   engine::Vec3 _offset;  ///< From the path to the grenade, which left the hand a little off it.
   engine::Ref<engine::SceneObject> _preview;
 };
