@@ -117,7 +117,7 @@ TEST(EnemyMotor, MovesAtItsGaitsAndForgetsWishes) {
   EXPECT_FALSE(motor->IsMoving());
 
   motor->InputMovement({kRight, 1, 0.5F});
-  Step();
+  Step(2);
   EXPECT_NEAR(Drive([&] { motor->InputMovement({}); }, [&] { return !motor->IsMoving(); }), 0.5, 0.06);
 }
 

@@ -51,7 +51,7 @@ class Grenade : public engine::Component {
   GrenadeFlight _flight;
   engine::Vec3 _stepStart;
   float _step = 0;
-  float _stepLeft = 0;  ///< Seconds until the grenade reaches the flight's position.
+  float _stepLeft = 0;   ///< Seconds until the grenade reaches the flight's position.
   engine::Vec3 _offset;  ///< From the path to the grenade, which left the hand a little off it.
   engine::Ref<engine::SceneObject> _preview;
 };
