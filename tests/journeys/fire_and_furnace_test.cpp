@@ -59,7 +59,7 @@ void CollectTheIngot(Driver& game) {
   game.Click("使用");
   CellWith("铁锭", "Storage");
   game.Click("全部取出");
-  CellWith("铁锭");
+  EXPECT_EQ(CountCarried("铁锭"), 1);
   game.Click(Target::Named("Storage/Close"));
 }
 
@@ -67,7 +67,7 @@ void FillAChestAndBreakIt(Driver& game) {
   ChooseAction(game, "工造锤", "装备");
   const auto chest = BuildFromMenu(game, "木箱");
   TapThing(game, chest);
-  for (const char* id : {"铁锭", "铜矿石", "羽毛"}) game.Drag(CellWith(id), EmptyCell("Storage"));
+  for (const char* id : {"烤肉", "铜矿石", "羽毛"}) game.Drag(CellWith(id), EmptyCell("Storage"));
   CheckedPicture(game, "chest");
   game.Click(Target::Named("Storage/Close"));
   game.Click("拆除");
@@ -101,7 +101,7 @@ TEST(Journey, FireAndFurnace) {
 
   Play({.scene = "避难所"}, [](Driver& game) {
     WaitForInterface();
-    for (const auto& [id, units] : {std::pair{"铁锭", 1}, {"铜矿石", 2}, {"羽毛", 4}}) {
+    for (const auto& [id, units] : {std::pair{"烤肉", 1}, {"铜矿石", 2}, {"羽毛", 4}}) {
       const auto stacks = Item::GetAllOf(ItemData::Get(id));
       ASSERT_EQ(stacks.size(), 1U) << id;
       EXPECT_EQ(stacks[0]->quantity, units);
