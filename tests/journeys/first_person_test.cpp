@@ -161,7 +161,7 @@ void TakeFromTheTable(Driver& game) {
   PickUp(game, "Rifle");
   game.WaitForText("拾取 步枪");
   PickUp(game, "RifleRounds");
-  game.WaitForText("拾取：步枪弹 X30");
+  game.WaitForText("拾取：步枪弹 X60");
   PickUp(game, "PistolRounds");
   game.WaitForText("库存格子已满！");
   game.Picture("full");

@@ -1,9 +1,11 @@
 #include "kit/first_person.h"
 
+#include "engine/reflect/type.h"
 #include "engine/scene/scene.h"
 #include "fps/core/camera/player_camera.h"
 #include "fps/core/interaction/interactive_object.h"
 #include "fps/core/items/inventory.h"
+#include "scenes/combat/fps_scene.h"
 #include "support/driver.h"
 #include "support/fixture.h"
 
@@ -22,6 +24,11 @@ children:
 )");
   LoadScene("bare_fight");
   StepSeconds(0.6F);
+}
+
+Ref<FPS_Scene> AddIdleController() {
+  const auto object = Build("{name: Controller, active: false}");
+  return object->AddComponent<FPS_Scene>();
 }
 
 Brackfell::Player& Fighter() { return *Brackfell::Player::Instance(); }

@@ -8,6 +8,8 @@
 #include "fps/core/entity/player.h"
 #include "fps/core/items/item_container.h"
 
+class FPS_Scene;
+
 namespace support {
 
 class Driver;
@@ -16,6 +18,8 @@ class Driver;
 void CreateSurvivor();
 /// Loads a combat scene that is only a stone floor, with the player at the origin facing +z, and lets it settle.
 void EnterBareFight();
+/// Adds a scene controller that answers questions and starts no fight.
+engine::Ref<FPS_Scene> AddIdleController();
 
 Brackfell::Player& Fighter();
 Brackfell::Items::ItemContainer& Holster();

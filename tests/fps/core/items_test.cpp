@@ -92,7 +92,7 @@ TEST(ItemPickup, KeepsOnlyWhatDidNotFit) {
   pickup->TryPickUp(&Fighter(), 0);
   Step();
   EXPECT_EQ(BagPouch().GetItemCount(kBolts), full);
-  EXPECT_TRUE(pickup->InteractionText.Get().ends_with(" x 2"));
+  EXPECT_TRUE(pickup->InteractionText.Get().ends_with(" x 6"));
 }
 
 TEST(EquipmentPickup, IsRefusedByAHolsterWithoutSlots) {
@@ -127,7 +127,7 @@ TEST(EquipmentPickup, GetsItsSurvivalEntryEvenWhenTakenAtOnce) {
 
 TEST(EquipmentPickup, OnlyThoseStillLyingCountTowardTheCap) {
   EnterBareFight();
-  Build("components: {FPS_Scene: {m_掉落装备上限: 2, enabled: false}}");
+  AddIdleController()->m_掉落装备上限 = 2;
   const auto oldest = Lay("rifle");
   Lay("knife")->TryPickUp(&Fighter(), 0);
   const auto second = Lay("grenade");

@@ -107,7 +107,7 @@ TEST(WriteBack, KeepsWhatTheFightChanged) {
   EXPECT_EQ(bar->CountItem("霰弹枪"), 1);
   EXPECT_EQ(bar->CountItem("战术匕首"), 0);
   EXPECT_EQ(bar->CountItem("步枪弹"), 120);
-  EXPECT_EQ(PlayerSur::f_已装备背包空间数据()->CountItem("步枪弹"), 10);
+  EXPECT_EQ(PlayerSur::f_已装备背包空间数据()->CountItem("步枪弹"), 40);
   EXPECT_EQ(PlayerSur::f_装备数据(EquipSlot::急救包)->durability, 3);
   EXPECT_EQ(PlayerSur::f_角色属性值(AttributeType::生命), 1);
 }
@@ -125,7 +125,7 @@ TEST(WriteBack, LootWithNoRoomGoesToTheRewardsBoxBeforeItIsLost) {
     if (!box_has_room) FillWithAxes(*box);
     Settle();
 
-    EXPECT_EQ(box->CountItem("步枪") + box->CountItem("弩箭"), box_has_room ? 7 : 0);
+    EXPECT_EQ(box->CountItem("步枪") + box->CountItem("弩箭"), box_has_room ? 1 + 10 : 0);
     EXPECT_EQ(BUG::bugInfo, box_has_room ? "" : "战斗结算=> 添加物品; 错误");
     EXPECT_FALSE(PlayerSur::f_装备数据(EquipSlot::急救包));
   }
@@ -133,7 +133,7 @@ TEST(WriteBack, LootWithNoRoomGoesToTheRewardsBoxBeforeItIsLost) {
 
 TEST(Settlement, DeathDuringTheVictoryCountdownChangesNothing) {
   EnterBareFight();
-  Build<FPS_Scene>("components: {FPS_Scene: {enabled: false}}")->m_场景信息.m_类型 = SceneType::遭遇战;
+  AddIdleController()->m_场景信息.m_类型 = SceneType::遭遇战;
   L_场景结算::Instance()->f_遭遇战初始化();
   Step(2);
   L_场景结算::Instance()->f_通关();
