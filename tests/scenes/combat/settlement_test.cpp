@@ -6,6 +6,7 @@
 
 #include "data/items/inventory_data.h"
 #include "data/items/item_data.h"
+#include "data/save/field_event_data.h"
 #include "data/save/player_data.h"
 #include "data/tools/bug.h"
 #include "engine/prelude.h"
@@ -13,6 +14,7 @@
 #include "fps/core/items/inventory.h"
 #include "kit/first_person.h"
 #include "scenes/combat/fps_scene.h"
+#include "scenes/events/field_events_asset.h"
 #include "scenes/scene_load.h"
 #include "support/fixture.h"
 #include "survival/player/player_sur.h"
@@ -131,8 +133,17 @@ TEST(WriteBack, LootWithNoRoomGoesToTheRewardsBoxBeforeItIsLost) {
   }
 }
 
-TEST(Settlement, DeathDuringTheVictoryCountdownChangesNothing) {
+TEST(Settlement, VictoryPaysTheEventAndOutlastsADeathInItsCountdown) {
   EnterBareFight();
+  FieldEventsAsset::m_野外事件列表字典["raid"] = std::make_shared<IntrusionEvent>(
+      IntrusionEvent{.m_奖励列表 = {{ItemData::Get("木材"), 7}}, .m_额外奖励 = ItemData::Get("步枪")});
+  FieldEventData& events = *PlayerData::Get()->fieldEventData;
+  for (const char* id : {"later", "raid"})
+    events.eventDatas.push_back(std::make_shared<EventBaseData>(EventBaseData{id}));
+  events.select = 1;
+  const auto box = InventoryData::Get(InventoryType::Rewards, PlayerSur::kRewardsUid);
+  box->AddItem("石头", 1);
+
   AddIdleController()->m_场景信息.m_类型 = SceneType::遭遇战;
   L_场景结算::Instance()->f_遭遇战初始化();
   Step(2);
@@ -141,4 +152,9 @@ TEST(Settlement, DeathDuringTheVictoryCountdownChangesNothing) {
   Fighter().Health.Set(0);
   EXPECT_NEAR(StepUntil([] { return !SceneLoad::sceneLoadData.info.empty(); }), 8.1, 0.2);
   EXPECT_EQ(SceneLoad::sceneLoadData.info, "战斗结束，正在打扫战场");
+  EXPECT_EQ(box->GetInventoryItem(0)->m_弹药, 30);
+  EXPECT_EQ(box->CountItem("木材"), 7);
+  EXPECT_EQ(box->CountItem("石头"), 0);
+  ASSERT_EQ(events.eventDatas.size(), 1U);
+  EXPECT_EQ(events.eventDatas[0]->id, "later");
 }

@@ -115,6 +115,7 @@ void FPS_Player::OnCreated() {
 }
 
 void FPS_Player::OnFirstFrame() {
+  is_encounter = SceneRules::IsEncounter();
   StartRoutine(TakeOverSurvivor());
   if (m_灯光) m_灯光->Owner()->SetActive(SceneRules::IsLampOn());
 }
@@ -135,7 +136,7 @@ Routine FPS_Player::TakeOverSurvivor() {
 void FPS_Player::OnFrame() { f_警报(NoiseRange()); }
 
 float FPS_Player::NoiseRange() const {
-  if (SceneRules::IsEncounter()) return kEncounterNoiseRange;
+  if (is_encounter) return kEncounterNoiseRange;
   if (player->Crouch.Active()) return m_角色警报.m_蹲伏;
   if (player->Prone.Active()) return m_角色警报.m_卧伏;
   if (player->Walk.Active()) return m_角色警报.m_行走;

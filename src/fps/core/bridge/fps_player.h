@@ -89,4 +89,5 @@ class FPS_Player : public engine::Component {
   static inline float staMax = 0;
 
   engine::Ref<Brackfell::Player> player;
+  bool is_encounter = false;
 };

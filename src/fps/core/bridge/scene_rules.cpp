@@ -22,6 +22,6 @@ int SceneRules::PickupCap() {
   return scene ? scene->m_掉落装备上限 : std::numeric_limits<int>::max();
 }
 
-float SceneRules::CombatTime() { return FPS_Scene::sceneTime; }
+float SceneRules::CombatTime() { return FPS_Scene::Instance() ? FPS_Scene::sceneTime : Time::SinceSceneLoad(); }
 
 }  // namespace Brackfell
