@@ -66,7 +66,9 @@ void PlayerControlsMouse::ReadButtons() {
     hold_total_timer = 0;
     OnMouseClick();
   }
-  if (Input::KeyUp(Key::MouseLeft)) OnMouseRelease();
+  // A button that closes its own panel is gone by now, but its release is not meant for the floor beneath.
+  if (Input::KeyUp(Key::MouseLeft) && !was_held_on_ui) OnMouseRelease();
+  was_held_on_ui = Input::KeyHeld(Key::MouseLeft) && IsMouseOverUI();
   if (Input::KeyDown(Key::MouseRight) && IsInGameplay()) OnRightMouseClick();
   mouse_hold_left = Input::KeyHeld(Key::MouseLeft) && IsInGameplay();
   mouse_hold_right = Input::KeyHeld(Key::MouseRight) && IsInGameplay();

@@ -99,6 +99,7 @@ class PlayerControlsMouse : public ComponentSingleGet<PlayerControlsMouse> {
   engine::Vec2 mouse_delta;
   bool mouse_hold_left = false;
   bool mouse_hold_right = false;
+  bool was_held_on_ui = false;  ///< In the last frame.
   float using_timer = kIdleSeconds;
   float hold_timer = 0;  ///< Seconds since the press, or since its long click.
   float hold_total_timer = 0;
