@@ -51,6 +51,10 @@ class FPS_Scene : public ComponentSingleGet<FPS_Scene> {
 
   /// Start the encounter, unless the save has no usable event.
   void f_遭遇战场景初始化();
+  /// Puts an enemy of that kind into one of the spawn areas. Its first frame is still to come.
+  engine::Ref<NPC> SpawnEnemy(const NPCAsset& kind) const;
+  /// Whether the enemy still exists and is alive.
+  static bool IsStanding(engine::Ref<NPC> enemy);
 
   std::vector<engine::Ref<engine::Collider>> m_单位生成区域;  ///< Spawn areas.
   std::shared_ptr<Thornvale::PlayerData> playerData;
