@@ -17,8 +17,8 @@ constexpr int kFramesBetweenChecks = 3;
 constexpr float kLeaveSeconds = 2;
 
 bool TryAdd(const std::shared_ptr<InventoryData>& inventory, const InventoryItemData& entry) {
-  return inventory &&
-         inventory->AddItem(entry.item_id, entry.quantity, entry.durability, entry.uid, entry.m_弹药) != InventoryData::kNoSlot;
+  return inventory && inventory->AddItem(entry.item_id, entry.quantity, entry.durability, entry.uid, entry.m_弹药) !=
+                          InventoryData::kNoSlot;
 }
 
 }  // namespace

@@ -85,7 +85,8 @@ Routine F_探索场景::SpawnUntilGoal() {
 }
 
 void F_探索场景::f_显示信息() const {
-  const std::string hint = TASK_击杀任务() ? AssetManager::f_颜色(m_返场提示语, AssetManager::f_颜色板().m_蔚蓝色) + "\n" : "";
+  const std::string hint =
+      TASK_击杀任务() ? AssetManager::f_颜色(m_返场提示语, AssetManager::f_颜色板().m_蔚蓝色) + "\n" : "";
   LeftTopInfo::Instance()->m_text->text =
       fmt::format("任务：{}\n{}击败目标：<color=green>{}</color>/<color=blue>{}</color>\n{}", m_场景信息.m_目标, hint,
                   m_击杀次数, m_目标生成数量(), VitalsText());

@@ -43,7 +43,8 @@ void FPS_Scene::Describe(Type<FPS_Scene>& type) {
 void FPS_Scene::OnCreated() {
   setInstance();
   L_系统设置::f_设置分辨率(L_系统设置::ResolutionSize);
-  for (const Ref<SpawnBound> area : Scene::FindAll<SpawnBound>()) m_单位生成区域.push_back(area->GetComponent<Collider>());
+  for (const Ref<SpawnBound> area : Scene::FindAll<SpawnBound>())
+    m_单位生成区域.push_back(area->GetComponent<Collider>());
 }
 
 void FPS_Scene::OnFirstFrame() {

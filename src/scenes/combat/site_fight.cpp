@@ -125,11 +125,13 @@ void SiteFight::CountKill(const NPC& enemy) {
 
 std::shared_ptr<InventoryItemData> SiteFight::f_计算奖励() const {
   if (m_预计奖励 <= kRewardThreshold || m_奖励品列表.empty()) return nullptr;
-  const auto worthy = std::ranges::find_if(m_奖励品列表, [this](Ref<ItemData> item) { return item->m_价值 > m_预计奖励; });
+  const auto worthy =
+      std::ranges::find_if(m_奖励品列表, [this](Ref<ItemData> item) { return item->m_价值 > m_预计奖励; });
   const int count = static_cast<int>(m_奖励品列表.size());
-  const Ref<ItemData> item = worthy != m_奖励品列表.end() ? *worthy : m_奖励品列表[std::max(DrawBetween(count - 5, count - 2), 0)];
-  return std::make_shared<InventoryItemData>(item->GetName(), 1, item->durability, CustomTools::随机字符串(kRewardUidLength),
-                                             item->m_弹药);
+  const Ref<ItemData> item =
+      worthy != m_奖励品列表.end() ? *worthy : m_奖励品列表[std::max(DrawBetween(count - 5, count - 2), 0)];
+  return std::make_shared<InventoryItemData>(item->GetName(), 1, item->durability,
+                                             CustomTools::随机字符串(kRewardUidLength), item->m_弹药);
 }
 
 void SiteFight::刷新() {

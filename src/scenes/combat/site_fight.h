@@ -28,17 +28,17 @@ class SiteFight : public FPS_Scene {
     int level = 0;
   };
 
-  int m_死亡次数 = 0;                                 ///< Deaths in this visit.
-  int m_击杀次数 = 0;                                 ///< Kills in this visit.
-  int m_预计奖励 = 0;                                 ///< Expected reward, raised by every kill.
-  engine::Vec3 m_复活点;                              ///< Revive point: where the player began.
-  engine::Ref<engine::ui::Button> m_退出场景按钮;     ///< Leave button.
-  engine::Ref<engine::ui::Button> m_复活按钮;         ///< Revive button.
-  engine::Ref<engine::ui::Button> m_结算;             ///< Settle button.
-  std::vector<engine::Ref<NPCAsset>> m_角色列表;      ///< The kinds of enemy to draw from.
+  int m_死亡次数 = 0;                                          ///< Deaths in this visit.
+  int m_击杀次数 = 0;                                          ///< Kills in this visit.
+  int m_预计奖励 = 0;                                          ///< Expected reward, raised by every kill.
+  engine::Vec3 m_复活点;                                       ///< Revive point: where the player began.
+  engine::Ref<engine::ui::Button> m_退出场景按钮;              ///< Leave button.
+  engine::Ref<engine::ui::Button> m_复活按钮;                  ///< Revive button.
+  engine::Ref<engine::ui::Button> m_结算;                      ///< Settle button.
+  std::vector<engine::Ref<NPCAsset>> m_角色列表;               ///< The kinds of enemy to draw from.
   std::vector<engine::Ref<Mirelock::AIWaypoints>> m_路径列表;  ///< The patrol paths to draw from.
   std::vector<engine::Ref<Thornvale::ItemData>> m_奖励品列表;  ///< Reward items, cheapest first.
-  engine::Ref<engine::SceneObject> m_复活重生结算;    ///< The death panel.
+  engine::Ref<engine::SceneObject> m_复活重生结算;             ///< The death panel.
 
   static void Describe(engine::Type<SiteFight>& type);
 

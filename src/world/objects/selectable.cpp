@@ -64,6 +64,7 @@ void Selectable::Describe(Type<Selectable>& type) {
   type.Field("type", &Selectable::type);
   type.Field("use_range", &Selectable::use_range);
   type.Field("m_自定义设施", &Selectable::m_自定义设施);
+  type.Field("onUse", &Selectable::onUse);
   type.Field("actions", &Selectable::actions);
   type.Field("groups", &Selectable::groups);
   type.Field("active_range", &Selectable::active_range);
