@@ -31,7 +31,8 @@ bool HasClearShot(Ref<NPC> enemy) {
 
 void StepToward(Driver& game, Vec3 place) {
   const NavPath path = Navigation::FindPath(Fighter().Position(), place);
-  const auto ahead = std::ranges::find_if(path.corners, [](Vec3 corner) { return Length(Flat(corner - Eye())) > 0.5F; });
+  const auto ahead =
+      std::ranges::find_if(path.corners, [](Vec3 corner) { return Length(Flat(corner - Eye())) > 0.5F; });
   const Vec3 next = ahead == path.corners.end() ? place : *ahead;
   game.LookAt(Vec3(next.x, Eye().y, next.z));
   game.Hold(Key::W, 0.15F);
@@ -61,7 +62,9 @@ std::vector<Ref<NPC>> StandingEnemies() {
 int LoadedRounds() { return Fighter().EquippedItem.Get()->f_当前子弹数(); }
 
 void Draw(Driver& game, const std::string& item_name) {
-  const auto holds_it = [&] { return Fighter().EquippedItem.Get() && Fighter().EquippedItem.Get()->Name() == item_name; };
+  const auto holds_it = [&] {
+    return Fighter().EquippedItem.Get() && Fighter().EquippedItem.Get()->Name() == item_name;
+  };
   StepSeconds(1);
   const std::vector<std::string> names = NamesIn(Holster());
   const auto slot = static_cast<int>(std::ranges::find(names, item_name) - names.begin());
@@ -77,7 +80,8 @@ void FightUntil(Driver& game, const std::function<bool()>& done, float limit_sec
         const std::vector<Ref<NPC>> enemies = StandingEnemies();
         if (done() || Time::Real() > deadline) return true;
         if (!enemies.empty()) {
-          Engage(game, std::ranges::min(enemies, {}, [](Ref<NPC> enemy) { return Distance(Eye(), enemy->Position()); }));
+          Engage(game,
+                 std::ranges::min(enemies, {}, [](Ref<NPC> enemy) { return Distance(Eye(), enemy->Position()); }));
         }
         return false;
       },

@@ -19,7 +19,8 @@ std::vector<engine::Ref<NPC>> StandingEnemies();
 int LoadedRounds();
 /// Presses the number keys until the player holds that item.
 void Draw(Driver& game, const std::string& item_name);
-/// Shoots the nearest enemy, or walks toward it while it is hidden, until `done` holds. Ends the test after `limit_seconds`.
+/// Shoots the nearest enemy, or walks toward it while it is hidden, until `done` holds. Ends the test after
+/// `limit_seconds`.
 void FightUntil(Driver& game, const std::function<bool()>& done, float limit_seconds = 300);
 /// Walks round what is in the way until `arrived` holds, or the place is reached.
 void MarchTo(Driver& game, engine::Vec3 place, const std::function<bool()>& arrived);

@@ -22,7 +22,12 @@ TEST(SiteFight, GroupsGrowWithTheScore) {
   struct Band {
     int score, least_count, most_count, least_level, most_level;
   };
-  for (const Band band : {Band{0, 1, 1, 1, 1}, {5, 2, 2, 1, 5}, {6, 2, 3, 3, 5}, {20, 2, 4, 15, 19}, {50, 3, 4, 40, 49}, {120, 3, 5, 79, 98}}) {
+  for (const Band band : {Band{0, 1, 1, 1, 1},
+                          {5, 2, 2, 1, 5},
+                          {6, 2, 3, 3, 5},
+                          {20, 2, 4, 15, 19},
+                          {50, 3, 4, 40, 49},
+                          {120, 3, 5, 79, 98}}) {
     std::set<int> counts;
     std::set<int> levels;
     for (int i = 0; i < 400; ++i) {
