@@ -1,6 +1,7 @@
 // Makes content/field_events/table.yaml anew. Run it from the project's root after changing enemies or items, knowing
 // that saves hold the ids of the rows: the events that they have scheduled are then dropped and drawn again.
 
+#include <filesystem>
 #include <fstream>
 
 #include "data/items/item_data.h"

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/command_line.h"
+#include "data/content_rules.h"
 #include "engine/content/content.h"
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
@@ -28,6 +29,7 @@ Display DisplayFor(const CommandLine& command) {
 
 void CheckContent() {
   engine::Content::CheckAll();
+  CheckContentRules();
   fmt::print("{} mistakes in {}\n", Log::ErrorCount(), engine::Content::Root());
 }
 
