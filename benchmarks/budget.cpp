@@ -49,7 +49,11 @@ double MeasureApart(const std::function<double()>& measure) {
 
 double SecondsPerIteration(const std::string& name, const Budget::Timed& timed) {
   return MeasureApart([&] {
-    benchmark::RegisterBenchmark(name.c_str(), timed)->Repetitions(kRepetitions)->MinTime(kSecondsPerRepetition);
+    // Of all threads: the navigation bake leaves its work to others.
+    benchmark::RegisterBenchmark(name.c_str(), timed)
+        ->MeasureProcessCPUTime()
+        ->Repetitions(kRepetitions)
+        ->MinTime(kSecondsPerRepetition);
     FastestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter, "all");
     return reporter.seconds;

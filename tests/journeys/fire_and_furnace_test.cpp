@@ -77,7 +77,7 @@ void FillAChestAndBreakIt(Driver& game) {
 }
 
 TEST(Journey, FireAndFurnace) {
-  Play({.scene = "避难所"}, [](Driver& game) {
+  Play({.scene = "避难所", .adjust = StartInDaylight}, [](Driver& game) {
     StartWith({{"石头", 11},
                {"树枝", 3},
                {"木材", 9},

@@ -98,6 +98,7 @@ std::string KillAWolf(Driver& game) {
   const std::string uid = wolf->GetUID();
   game.Click(wolf->GetDestructible()->GetCenter());
   StepUntil([&] { return wolf->GetDestructible()->hp < wolf->GetDestructible()->GetMaxHP(); });
+  StepSeconds(0.3F);
   game.Picture("fight");
   StepUntil([&] { return wolf->IsDead(); }, 20);
   StepSeconds(1);
@@ -109,7 +110,7 @@ std::string KillAWolf(Driver& game) {
 TEST(Journey, HuntAndDie) {
   const CarriedText wolf_uid;
   const Carried<Vector3Data> stump;
-  Play({.scene = "避难所"}, [&](Driver& game) {
+  Play({.scene = "避难所", .adjust = StartInDaylight}, [&](Driver& game) {
     StartWith({{"长矛", 1}});
     *stump = FellATree(game);
     StartleARabbit(game);

@@ -51,6 +51,7 @@ void LetATowerShoot(Driver& game) {
 void WaitForRain(Driver& game) {
   EXPECT_FALSE(TheGame::Get()->IsWeather(WeatherEffect::Rain));
   const float daylight = Environment::Current()->ambient_intensity;
+  Content::Load<WeatherData>("weather/雨天")->probability = 1e9F;
   const auto save = PlayerData::Get();
   save->day += 1;
   save->day_time = 5.99F;
@@ -62,12 +63,7 @@ void WaitForRain(Driver& game) {
 }
 
 TEST(Journey, TrapTowerWeather) {
-  const auto make_rain_certain = [] {
-    Content::Load<WeatherData>("weather/雨天")->probability = 1e9F;
-    PlayerData::Get()->SetCustomInt("weather_day_山谷", PlayerData::Get()->day);
-  };
-  Play({.scene = "避难所"}, [&](Driver& game) {
-    make_rain_certain();
+  Play({.scene = "避难所", .adjust = StartInDaylight}, [](Driver& game) {
     StartWith({{"树枝", 6}, {"燧石", 2}, {"绳子", 4}, {"浆果", 4}, {"纤维", 2}, {"木板", 8}, {"钉子", 4}, {"齿轮", 1}});
     TrapAnAnimal(game);
     LetATowerShoot(game);

@@ -131,7 +131,7 @@ TEST(Journey, Wilds) {
   const CarriedText taken;
   const CarriedText census;
   const Carried<Vector3Data> saved_at;
-  Play({.scene = "避难所"}, [&](Driver& game) {
+  Play({.scene = "避难所", .adjust = StartInDaylight}, [&](Driver& game) {
     StartWith({{"空瓶", 1}});
     TakeTheExit(game, "荒野");
     EXPECT_GT(BlackPanel::Get()->GetAlpha(), 0.5F);
@@ -163,7 +163,7 @@ TEST(Journey, Wilds) {
   });
 
   const auto forget_the_world = [] { PlayerData::Delete(PlayerData::GetLastSave()); };
-  Play({.scene = "荒野", .seed = 3, .save = forget_the_world}, [&](Driver& game) {
+  Play({.scene = "荒野", .seed = 3, .save = forget_the_world, .adjust = StartInDaylight}, [&](Driver& game) {
     WaitForInterface();
     EXPECT_NE(Census(), census.Get());
     PictureEveryBiome(game);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/items/inventory_data.h"
+#include "data/save/player_data.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/interface.h"
@@ -24,6 +25,8 @@ constexpr float kPanelSeconds = 0.5f;  ///< Longer than a panel's fade, and than
 Ref<PlayerCharacter> Player() { return PlayerCharacter::GetFirst(); }
 
 }  // namespace
+
+void StartInDaylight() { PlayerData::Get()->day_time = 10; }
 
 void StartWith(std::initializer_list<std::pair<std::string, int>> stacks) {
   WaitForInterface();

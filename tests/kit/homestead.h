@@ -14,6 +14,9 @@ class Construction;
 // Building, using things and saving in a survival scene, as a player does.
 namespace support {
 
+/// For `Start::adjust`. A new game begins at midnight, when pictures show little.
+void StartInDaylight();
+
 /// Waits for the interface, and replaces what the player carries by these stacks.
 void StartWith(std::initializer_list<std::pair<std::string, int>> stacks);
 
