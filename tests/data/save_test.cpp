@@ -227,9 +227,9 @@ TEST(UniqueID, GenerateAllMendsDuplicatesAndRepeatsWithTheSeed) {
     UniqueID::GenerateAll(objects);
     return std::vector{objects[0]->unique_id, objects[1]->unique_id, objects[2]->unique_id};
   };
-  const std::vector<std::string> uids = generate();
+  const std::vector<std::string> uids = generate();  // With no data row, they have no prefix.
 
-  EXPECT_THAT(uids, ElementsAre("a", MatchesRegex("rock_[A-Za-z0-9]{11,16}"), Ne(uids[1])));
+  EXPECT_THAT(uids, ElementsAre("a", MatchesRegex("[A-Za-z0-9]{11,16}"), Ne(uids[1])));
   EXPECT_EQ(generate(), uids);
 }
 
