@@ -1,6 +1,5 @@
 // The player's body in the shelter: its ways of moving, and a night in the cold.
 
-#include "data/items/group_data.h"
 #include "data/items/inventory_data.h"
 #include "data/save/player_data.h"
 #include "data/settings/game_data.h"
@@ -53,14 +52,25 @@ void ClimbUpAndDown(Driver& game) {
 
 void Jump(Driver& game) {
   const float ground = Player()->Position().y;
+  const auto rises_and_lands = [&] {
+    StepUntil([&] { return Player()->Position().y > ground + 0.5F; }, 1);
+    StepUntil([] { return Player()->IsGrounded(); }, 1);
+  };
   game.Press(Key::LeftControl);
-  StepUntil([&] { return Player()->Position().y > ground + 0.5F; }, 1);
-  StepUntil([] { return Player()->IsGrounded(); }, 1);
+  rises_and_lands();
+  game.Tap("跳跃");
+  rises_and_lands();
+}
+
+/// It may be too far away to be among the active selectables.
+Ref<Selectable> FindPond() {
+  const auto things = Scene::FindAll<Selectable>();
+  const auto found = std::ranges::find(things, "Pond", [](Ref<Selectable> each) { return each->Owner()->GetName(); });
+  return found == things.end() ? nullptr : *found;
 }
 
 void SwimAndFish(Driver& game) {
-  const Vec3 pond =
-      Selectable::GetNearestGroup(Content::Load<GroupData>("groups/水源"), Player()->Position(), kInfinity)->Position();
+  const Vec3 pond = FindPond()->Position();
   WalkUntil(game, pond, [] { return Player()->IsSwimming(); });
   const Vec3 shore = Player()->Position();
   const Vec3 inland = Normalized(Flat(shore - pond));

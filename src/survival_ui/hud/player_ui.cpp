@@ -15,6 +15,7 @@
 #include "survival/player/player_character_craft.h"
 #include "survival/player/player_character_heat.h"
 #include "survival/player/player_character_inventory.h"
+#include "survival/player/player_character_jump.h"
 #include "survival/player/player_character_ride.h"
 #include "survival_ui/crafting/craft_panel.h"
 #include "survival_ui/crafting/craft_sub_panel.h"
@@ -59,6 +60,7 @@ void PlayerUI::Describe(Type<PlayerUI>& type) {
   type.Field("riding_button", &PlayerUI::riding_button);
   type.Method("CancelSelection", &PlayerUI::CancelSelection);
   type.Method("OnClickCraft", &PlayerUI::OnClickCraft);
+  type.Method("OnClickJump", &PlayerUI::OnClickJump);
   type.Method("OnClickStopRide", &PlayerUI::OnClickStopRide);
   type.Method("OnClickTurnBuild", &PlayerUI::OnClickTurnBuild);
 }
@@ -193,6 +195,11 @@ void PlayerUI::OnClickCraft() {
 
 void PlayerUI::ToggleCrafting() {
   if (const Ref<CraftPanel> categories = CraftPanel::Get(player_id)) categories->Toggle(false);
+}
+
+void PlayerUI::OnClickJump() {
+  const Ref<PlayerCharacter> player = GetPlayer();
+  if (player && player->IsControlsEnabled() && player->IsMovementEnabled() && player->Jumping()) player->Jumping()->Jump();
 }
 
 void PlayerUI::OnClickStopRide() {

@@ -47,6 +47,7 @@ class PlayerUI : public UIPanel {
   std::shared_ptr<InventoryData> GetSelectedSlotInventory() const;
 
   void OnClickCraft();
+  void OnClickJump();
   void OnClickStopRide();
   /// Turns what is being placed.
   void OnClickTurnBuild(float degrees);
