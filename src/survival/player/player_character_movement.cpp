@@ -161,6 +161,8 @@ void PlayerCharacter::Turn() {
 void PlayerCharacter::GiveUpIfStuck() {
   move_average = MoveTowards(move_average, Position() - prev_pos, Time::Delta());
   prev_pos = Position();
+  // Being held up, as at the water's edge, is not being stuck: the walk sets off afresh afterwards.
+  if (is_busy) auto_move_timer = 0;
   if (Length(move_average) < kStuckStep && auto_move_timer > kStuckGrace) auto_move = false;
 }
 

@@ -79,6 +79,14 @@ TEST_F(PlayerWalking, GivesUpAtAWallAndWalksOnWhenItsTargetIsDestroyed) {
   EXPECT_NEAR(player->Position().x, 8, 0.4);
 }
 
+TEST_F(PlayerWalking, AWalkGoesOnThroughWater) {
+  Build("{extends: world/water/pond, with: {uid: pond}, position: [10, 0, 0]}");
+  player->MoveTo({18, 0, 0});
+  StepUntil([&] { return player->IsSwimming(); });
+  FinishWalk();
+  EXPECT_NEAR(player->Position().x, 18, 0.4);
+}
+
 TEST_F(PlayerWalking, WithoutWalkingATapUsesOnlyWhatIsInRange) {
   player->interact_type = PlayerInteractBehavior::InteractOnly;
   const auto thing = Build<Selectable>("{position: [3, 0, 0], components: {Selectable: {}, BoxCollider: {}}}");
