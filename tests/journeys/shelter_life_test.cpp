@@ -42,6 +42,7 @@ void StartBed(Driver& game) {
   ChooseRecipe(game, "建造", "木床");
   game.Click("开始制作");
   StepSeconds(1);
+  EXPECT_FALSE(game.Sees("木墙")) << "the recipes make way for the ghost";
 }
 
 TEST(Journey, GatherEatSave) {
@@ -154,7 +155,6 @@ TEST(Journey, CraftBuildSleep) {
     game.Click(bed);
     game.WaitForText("建造了木床");
     EXPECT_EQ(CountCarried("木板"), 0);
-    game.Press(Key::C);
     StepUntil([] { return !Player()->IsBusy(); });
 
     const auto hours_in_a_second = [] {

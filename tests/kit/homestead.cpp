@@ -59,9 +59,7 @@ void ChooseRecipe(Driver& game, const std::string& category, const std::string& 
 Ref<Construction> BuildFromMenu(Driver& game, const std::string& construction_id) {
   ChooseRecipe(game, "建造", construction_id);
   game.Click("开始制作");
-  StepSeconds(kPanelSeconds);
-  game.Click(Target::Named("Craft/Header/Close"));
-  StepSeconds(kPanelSeconds);
+  StepUntil([] { return Player()->Crafting()->CanBuild(); });
   const auto built = Player()->Crafting()->GetCurrentBuildable()->GetComponent<Construction>();
   game.Click(OpenFloor());
   StepUntil([&] { return built->IsBuilt() && !Player()->IsBusy(); });

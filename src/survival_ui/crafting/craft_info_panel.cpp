@@ -10,6 +10,7 @@
 #include "survival/player/player_character.h"
 #include "survival/player/player_character_craft.h"
 #include "survival/player/player_character_inventory.h"
+#include "survival_ui/crafting/craft_panel.h"
 #include "survival_ui/items/item_slot.h"
 
 using namespace engine;
@@ -122,6 +123,8 @@ void CraftInfoPanel::OnClickCraft() {
   crafting->StartCraftingOrBuilding(data);
   craft_btn->interactable = false;
   Hide(false);
+  // The recipes would cover the ground on which the ghost is to be placed.
+  if (crafting->IsBuildMode()) CraftPanel::HideFor(GetPlayerID());
 }
 
 }  // namespace Thornvale
