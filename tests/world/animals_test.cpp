@@ -1,10 +1,12 @@
 #include "engine/animation/animator.h"
+#include "data/actions/s_action.h"
 #include "survival/player/player_character_ride.h"
 #include "world/creature_fixture.h"
 #include "world/creatures/animal_ride.h"
 #include "world/creatures/animal_wild.h"
 #include "world/creatures/bird.h"
 #include "world/creatures/pet.h"
+#include "world/objects/selectable.h"
 #include "world/zones/dig_spot.h"
 
 namespace Thornvale {
@@ -135,6 +137,15 @@ TEST_F(TamedPet, ReplacesThePlacedAnimalAndKnowsItsMasterAfterALoad) {
   dog->UntamePet();
   Enter();
   EXPECT_FALSE(Character::GetByUID(uid)->GetComponent<Pet>()->HasMaster());
+  EXPECT_EQ(player->SaveData()->pets.size(), 0U);
+}
+
+TEST_F(TamedPet, LeavesTheSavedPetsWhenTakenBack) {
+  ASSERT_EQ(player->SaveData()->pets.size(), 1U);
+  Content::Load<SAction>("actions/收回")->DoAction(player, dog->GetComponent<Selectable>());
+  Step();
+  EXPECT_FALSE(dog);
+  EXPECT_TRUE(player->InventoryData()->HasItem("狗哨"));
   EXPECT_EQ(player->SaveData()->pets.size(), 0U);
 }
 

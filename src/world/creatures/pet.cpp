@@ -55,6 +55,7 @@ void Pet::OnCreated() {
   character->onAttack.Add(this, &Pet::OnAttack);
   destruct->onDamaged.Add(this, &Pet::OnTakeDamage);
   destruct->onDeath.Add(this, &Pet::OnKill);
+  GetComponent<Selectable>()->onDestroy.Add(this, &Pet::LeaveMastersPets);
   character->FaceRandomHeading();
 }
 
@@ -177,8 +178,12 @@ void Pet::TamePet(Ref<PlayerCharacter> player) {
 void Pet::UntamePet() {
   if (!HasMaster() || !HasUID()) return;
   StopAction();
-  PlayerData::Get()->GetPlayerCharacter(master_player)->RemovePet(GetUID());
+  LeaveMastersPets();
   SetMaster(kNoMaster);
+}
+
+void Pet::LeaveMastersPets() {
+  if (HasMaster()) PlayerData::Get()->GetPlayerCharacter(master_player)->RemovePet(GetUID());
 }
 
 void Pet::SetMaster(int player_id) {

@@ -76,6 +76,7 @@ class Pet : public SavedComponent {
   engine::Routine DigRoutine();
   /// Halts, and drops every target and order.
   void Settle(PetState new_state);
+  void LeaveMastersPets();
   void SetMaster(int player_id);
   void Animate(engine::Name trigger);
 
