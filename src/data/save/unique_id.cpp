@@ -7,6 +7,7 @@
 #include "data/items/item_data.h"
 #include "data/save/player_data.h"
 #include "engine/prelude.h"
+#include "world/objects/buildable.h"
 #include "world/objects/construction.h"
 #include "world/objects/item.h"
 
@@ -18,6 +19,12 @@ namespace {
 
 constexpr std::string_view kUidCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr float kLaunchSeconds = 0.1f;  // Objects that are there this early were placed by hand.
+
+/// A ghost gets its uid only when it is built.
+bool IsGhost(const Component& object) {
+  const Ref<Buildable> buildable = object.GetComponent<Buildable>();
+  return buildable && buildable->IsBuilding();
+}
 
 }  // namespace
 
@@ -66,7 +73,7 @@ void UniqueID::OnCreated() { Register(); }
 void UniqueID::OnFirstFrame() {
   if (HasUID()) {
     if (PlayerData::Get()->IsObjectHidden(unique_id)) Owner()->SetActive(false);
-  } else if (Time::Now() < kLaunchSeconds) {
+  } else if (Time::Now() < kLaunchSeconds && !IsGhost(*this)) {
     Log::Warning("UID is empty on {}. Make sure to generate UIDs with Thornvale->Generate UID", Owner()->GetName());
   }
 }
