@@ -1,5 +1,5 @@
-#include "engine/animation/animator.h"
 #include "data/actions/s_action.h"
+#include "engine/animation/animator.h"
 #include "survival/player/player_character_ride.h"
 #include "world/creature_fixture.h"
 #include "world/creatures/animal_ride.h"

@@ -199,7 +199,8 @@ void PlayerUI::ToggleCrafting() {
 
 void PlayerUI::OnClickJump() {
   const Ref<PlayerCharacter> player = GetPlayer();
-  if (player && player->IsControlsEnabled() && player->IsMovementEnabled() && player->Jumping()) player->Jumping()->Jump();
+  if (player && player->IsControlsEnabled() && player->IsMovementEnabled() && player->Jumping())
+    player->Jumping()->Jump();
 }
 
 void PlayerUI::OnClickStopRide() {

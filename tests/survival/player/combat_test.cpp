@@ -1,4 +1,5 @@
 #include "data/assets/attribute_data.h"
+#include "engine/render/mesh_renderer.h"
 #include "survival/player/player_fixture.h"
 #include "world/objects/destructible.h"
 
@@ -54,6 +55,33 @@ TEST_F(PlayerCombat, OwnThingsNeedTheirToolInHand) {
   EXPECT_FALSE(combat->CanAttack(wall));
   Wear(EquipSlot::道具, "工造锤");
   EXPECT_TRUE(combat->CanAutoAttack(wall));
+}
+
+TEST_F(PlayerCombat, ShowsTheToolThatItStrikesWith) {
+  const auto shown = [&] {
+    std::string names;
+    const Ref<SceneObject> grip = player->Owner()->FindDescendant("RightGrip");
+    for (const auto model : grip->GetComponentsInChildren<MeshRenderer>()) {
+      if (model->Owner()->LocalScale().x > 0.5F) names += model->Owner()->GetName();
+    }
+    return names;
+  };
+  for (const auto& [item, model] : {std::pair{"小刀", "Knife"},
+                                    {"木棒", "Club"},
+                                    {"长矛", "Spear"},
+                                    {"石斧", "StoneAxe"},
+                                    {"铁斧", "Axe"},
+                                    {"石镐", "StonePickaxe"},
+                                    {"铁镐", "Pickaxe"},
+                                    {"火把", ""}}) {
+    Wear(EquipSlot::道具, item);
+    Step(2);
+    const auto dummy = Dummy(1.2F, "hp: 1");
+    player->Attack(dummy);
+    StepUntil([&] { return !dummy; });
+    EXPECT_EQ(shown(), model) << item;
+    StepUntil([&] { return !player->IsBusy(); });
+  }
 }
 
 TEST_F(PlayerCombat, WalksUpStrikesInBurstsAndWearsTheWeaponOnceAnAttack) {
