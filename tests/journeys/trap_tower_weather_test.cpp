@@ -33,7 +33,8 @@ void TrapAnAnimal(Driver& game) {
   game.Picture("trapped");
   EXPECT_FALSE(trap->IsActive());
 
-  TapThing(game, trap);
+  // The loot lies on top of it, and may take the first taps.
+  for (int taps = 0; taps < 5 && !game.Sees("使用"); ++taps) TapThing(game, trap);
   game.Click("使用");
   StepUntil([&] { return trap->IsActive(); });
   WalkTo(game, camp);

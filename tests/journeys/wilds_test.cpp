@@ -3,6 +3,7 @@
 #include "data/save/player_data.h"
 #include "data/save/unique_id.h"
 #include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
 #include "engine/prelude.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
@@ -65,12 +66,16 @@ auto NearestToPlayer(const Things& things, Condition condition) {
   });
 }
 
+bool IsOpenGround(Vec3 pos) {
+  constexpr float kRoom = 1;  // metres
+  return Navigation::NearestPoint(pos, 0.2F) && Physics::OverlapSphere(pos + kUp * 1.1F * kRoom, kRoom).empty();
+}
+
 void WalkRoundABoulder(Driver& game) {
-  const Vec3 across = kRight * 3.0F;
+  const Vec3 across = kRight * 3.2F;
   const auto boulder = NearestToPlayer(Scene::FindAll<WorldGenObject>(), [&](const WorldGenObject& object) {
-    const Vec3 pos = object.Position();
-    return object.Owner()->GetName() == "Boulder" && Navigation::NearestPoint(pos - across, 0.2F) &&
-           Navigation::NearestPoint(pos + across, 0.2F);
+    return object.Owner()->GetName() == "Boulder" && object.GetComponentInParent<BiomeZone>() &&
+           IsOpenGround(object.Position() - across) && IsOpenGround(object.Position() + across);
   });
   WalkTo(game, boulder->Position() - across, 0.6F);
   const Vec3 goal = boulder->Position() + across;
