@@ -67,8 +67,8 @@ auto NearestToPlayer(const Things& things, Condition condition) {
 }
 
 bool IsOpenGround(Vec3 pos) {
-  constexpr float kRoom = 1;  // metres
-  return Navigation::NearestPoint(pos, 0.2F) && Physics::OverlapSphere(pos + kUp * 1.1F * kRoom, kRoom).empty();
+  const Vec3 room(1, 1, 3);  // metres either way; a tree well to its south would still take the tap
+  return Navigation::NearestPoint(pos, 0.2F) && Physics::OverlapBox(pos + kUp * 1.1F, room).empty();
 }
 
 void WalkRoundABoulder(Driver& game) {
@@ -98,13 +98,12 @@ std::string TakeAFind(Driver& game) {
 
 void FillABottle(Driver& game) {
   const auto lake =
-      NearestToPlayer(WorldGenerator::Get()->Zones(), [](const BiomeZone& zone) { return zone.data->is_water; });
-  WalkUntil(game, lake->FindZoneCenter(), [&] { return lake->IsInsideZone(PlayerSur::Pos()); });
-  StepSeconds(1);
+      NearestToPlayer(WorldGenerator::Get()->Zones(), [](const BiomeZone& zone) { return zone.data->is_water && !zone.IsNearPolyEdge(zone.FindZoneCenter(), 6); });
+  WalkTo(game, lake->FindZoneCenter());
   EXPECT_TRUE(PlayerCharacter::GetFirst()->IsSwimming());
   game.Click(CellWith("空瓶"));
   StepSeconds(0.5F);
-  game.Click(PlayerSur::Pos() + Normalized(lake->FindZoneCenter() - PlayerSur::Pos()) * 2.0F);
+  game.Click(PlayerSur::Pos() + kForward * 3.0F);
   CellWith("生水");
   game.Picture("lake");
 }

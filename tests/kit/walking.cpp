@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/time.h"
 #include "engine/navigation/navigation.h"
 #include "survival/camera/the_camera.h"
 #include "survival/player/player_character.h"
@@ -53,13 +54,35 @@ class Steering {
   std::array<MoveKey, 4> keys{{{Key::W, kForward}, {Key::S, kBack}, {Key::A, kLeft}, {Key::D, kRight}}};
 };
 
+/// Paths know nothing of trees and rocks: this notices when the player is wedged among them, and backs off to one side.
+class Detour {
+ public:
+  Vec3 Bend(Vec3 position, Vec3 direction) {
+    if (Time::Now() >= next_check) {
+      backing_off = !backing_off && Distance(position, last_position) < kLeastProgress;
+      last_position = position;
+      next_check = Time::Now() + 1;
+    }
+    return backing_off ? Euler(0, kDetourAngle, 0) * direction : direction;
+  }
+
+ private:
+  static constexpr float kLeastProgress = 0.3F;  ///< Metres in a second.
+  static constexpr float kDetourAngle = 120;     ///< Degrees.
+
+  Vec3 last_position{kInfinity};
+  float next_check = 0;
+  bool backing_off = false;
+};
+
 }  // namespace
 
 void WalkUntil(Driver& game, Vec3 goal, const std::function<bool()>& arrived) {
   Steering steering(game);
+  Detour detour;
   const auto steer = [&] {
     const Vec3 position = PlayerCharacter::GetFirst()->GetPosition();
-    steering.Steer(Waypoint(position, goal) - position);
+    steering.Steer(detour.Bend(position, Waypoint(position, goal) - position));
     return arrived();
   };
   StepUntil(steer, kLongestWalk);
