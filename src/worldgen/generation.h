@@ -20,8 +20,9 @@ enum class WorldGeneratorMode {
 };
 ENGINE_ENUM(WorldGeneratorMode, Editor, Runtime);
 
-/// Generators build before `TheGame` restores the scene, so that nothing in the save but the seed shapes the world.
-inline constexpr int kGeneratorOrder = -1;
+/// Generators build before `TheGame` restores the scene, so that nothing in the save but the seed shapes the world,
+/// and before a `NavSurface` would bake by itself.
+inline constexpr int kGeneratorOrder = -200;
 
 int DrawAnySeed();
 /// Never 0, which a save takes for "no world yet".

@@ -60,10 +60,11 @@ class Detour {
   Vec3 Bend(Vec3 position, Vec3 direction) {
     if (Time::Now() >= next_check) {
       backing_off = !backing_off && Distance(position, last_position) < kLeastProgress;
+      if (backing_off) side = -side;
       last_position = position;
       next_check = Time::Now() + 1;
     }
-    return backing_off ? Euler(0, kDetourAngle, 0) * direction : direction;
+    return backing_off ? Euler(0, side * kDetourAngle, 0) * direction : direction;
   }
 
  private:
@@ -73,6 +74,7 @@ class Detour {
   Vec3 last_position{kInfinity};
   float next_check = 0;
   bool backing_off = false;
+  float side = 1;
 };
 
 }  // namespace
