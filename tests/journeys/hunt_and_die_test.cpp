@@ -49,7 +49,8 @@ void PickUp(Driver& game, const std::string& item_id) {
   StepSeconds(1);
   const auto stack = NearestOfRow<Item>(item_id);
   ASSERT_TRUE(stack) << item_id;
-  TapThing(game, stack);
+  // Other loot may lie in front of it, and take the first taps.
+  for (int taps = 0; taps < 4 && stack; ++taps) TapThing(game, stack);
   CellWith(item_id);
 }
 

@@ -18,7 +18,6 @@
 #include "survival_ui/items/item_slot.h"
 #include "survival_ui/the_ui.h"
 #include "world/creatures/character.h"
-#include "world/objects/destructible.h"
 #include "world/objects/item.h"
 #include "world/objects/world_helpers.h"
 #include "world/zones/exit_zone.h"
@@ -52,11 +51,9 @@ std::string Census() {
   return std::to_string(std::hash<std::string>()(census));
 }
 
-/// This journey is about the land, and the way may lead anywhere on it.
-void SendThePredatorsAway() {
-  for (const auto creature : Character::GetAll()) {
-    if (creature->GetDestructible()->target_team == AttackTeam::Enemy) Destroy(creature->Owner());
-  }
+/// This journey is about the land, and the way may lead past any den.
+void SendTheAnimalsAway() {
+  for (const auto creature : Character::GetAll()) Destroy(creature->Owner());
 }
 
 template <class Things, class Condition>
@@ -66,17 +63,15 @@ auto NearestToPlayer(const Things& things, Condition condition) {
   });
 }
 
-bool IsOpenGround(Vec3 pos) {
-  const Vec3 room(1, 1, 3);  // metres either way; a tree well to its south would still take the tap
-  return Navigation::NearestPoint(pos, 0.2F) && Physics::OverlapBox(pos + kUp * 1.1F, room).empty();
+/// With nothing beside it that would take a tap or be in the way.
+bool IsLoneBoulder(const WorldGenObject& object) {
+  const Vec3 room(4.5F, 1, 3.5F);  // metres either way
+  return object.Owner()->GetName() == "Boulder" && Physics::OverlapBox(object.Position() + kUp * 1.1F, room).size() == 1;
 }
 
 void WalkRoundABoulder(Driver& game) {
   const Vec3 across = kRight * 3.2F;
-  const auto boulder = NearestToPlayer(Scene::FindAll<WorldGenObject>(), [&](const WorldGenObject& object) {
-    return object.Owner()->GetName() == "Boulder" && object.GetComponentInParent<BiomeZone>() &&
-           IsOpenGround(object.Position() - across) && IsOpenGround(object.Position() + across);
-  });
+  const auto boulder = NearestToPlayer(Scene::FindAll<WorldGenObject>(), IsLoneBoulder);
   WalkTo(game, boulder->Position() - across, 0.6F);
   const Vec3 goal = boulder->Position() + across;
   EXPECT_GT(Navigation::FindPath(PlayerSur::Pos(), goal).corners.size(), 2U);
@@ -144,7 +139,7 @@ TEST(Journey, Wilds) {
     EXPECT_TRUE(Scene::FindObject("World/wall"));
     game.Picture("arrival");
 
-    SendThePredatorsAway();
+    SendTheAnimalsAway();
     WalkRoundABoulder(game);
     taken.Set(TakeAFind(game));
     FillABottle(game);
@@ -159,7 +154,7 @@ TEST(Journey, Wilds) {
     EXPECT_EQ(Census(), census.Get());
     EXPECT_FALSE(Item::GetByUID(taken.Get()));
 
-    SendThePredatorsAway();
+    SendTheAnimalsAway();
     TakeTheExit(game, "避难所");
     WaitForInterface();
     EXPECT_LT(Distance(PlayerSur::Pos(), ExitZone::GetIndex(1)->Position()), 5);
