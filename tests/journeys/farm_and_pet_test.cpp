@@ -58,9 +58,12 @@ void GrowTomatoes(Driver& game) {
 }
 
 void Tame(Driver& game, Ref<Pet> dog) {
-  WalkTo(game, dog->Position(), 3);
-  StepUntil([&] { return !dog->IsMoving(); });
-  TapThing(game, dog);
+  // It may stroll off just as the player comes near.
+  for (int tries = 0; tries < 3 && !game.Sees("驯服"); ++tries) {
+    WalkTo(game, dog->Position(), 3);
+    StepUntil([&] { return !dog->IsMoving(); });
+    TapThing(game, dog);
+  }
   game.WaitForText("驯服");
   CheckedPicture(game, "tame");
   game.Click("驯服");

@@ -66,7 +66,8 @@ auto NearestToPlayer(const Things& things, Condition condition) {
 /// With nothing beside it that would take a tap or be in the way.
 bool IsLoneBoulder(const WorldGenObject& object) {
   const Vec3 room(4.5F, 1, 3.5F);  // metres either way
-  return object.Owner()->GetName() == "Boulder" && Physics::OverlapBox(object.Position() + kUp * 1.1F, room).size() == 1;
+  return object.Owner()->GetName() == "Boulder" &&
+         Physics::OverlapBox(object.Position() + kUp * 1.1F, room).size() == 1;
 }
 
 void WalkRoundABoulder(Driver& game) {
@@ -92,8 +93,9 @@ std::string TakeAFind(Driver& game) {
 }
 
 void FillABottle(Driver& game) {
-  const auto lake =
-      NearestToPlayer(WorldGenerator::Get()->Zones(), [](const BiomeZone& zone) { return zone.data->is_water && !zone.IsNearPolyEdge(zone.FindZoneCenter(), 6); });
+  const auto lake = NearestToPlayer(WorldGenerator::Get()->Zones(), [](const BiomeZone& zone) {
+    return zone.data->is_water && !zone.IsNearPolyEdge(zone.FindZoneCenter(), 6);
+  });
   WalkTo(game, lake->FindZoneCenter());
   EXPECT_TRUE(PlayerCharacter::GetFirst()->IsSwimming());
   game.Click(CellWith("空瓶"));
