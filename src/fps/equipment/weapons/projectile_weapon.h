@@ -77,7 +77,6 @@ class ProjectileWeapon : public EquipmentItem {
   void OnInventoryChanged() { UpdateAmmoInfo(); }
   void ReturnExcessAmmo();
   int RoundsLoaded() const { return CurrentAmmoInfo.Get().CurrentInMagazine; }
-  int AmmoId() const;
 
   // Firing
   void FireDry();

@@ -24,8 +24,6 @@ class ProjectileWeaponVFX : public PlayerComponent, public IEquipmentComponent {
 
   void Initialize(engine::Ref<EquipmentItem> item) override;
   void OnSelected() override;
-  /// Fills the references that content has left empty with the descendants of the usual names.
-  void TryAutoFillObjectReferences();
 
  private:
   void OnDisabled() override;
