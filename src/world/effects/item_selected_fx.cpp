@@ -17,7 +17,10 @@ void ItemSelectedFX::OnCreated() {
 
 Vec3 ItemSelectedFX::PointerPosition() const { return PlayerControlsMouse::Get()->GetPointingPos(); }
 
-Ref<ItemSlot> ItemSelectedFX::FindSlot() const { return ItemSlotPanel::GetSelectedSlotInAllPanels(); }
+Ref<ItemSlot> ItemSelectedFX::FindSlot() const {
+  // Over the interface the floor point is an old one, and an icon there would pass for a dropped item.
+  return PlayerControlsMouse::Get()->IsMouseOverUI() ? nullptr : ItemSlotPanel::GetSelectedSlotInAllPanels();
+}
 
 bool ItemSelectedFX::Reaches(Ref<PlayerCharacter>, Ref<Selectable>) const {
   return true;  // The player will walk there.
