@@ -38,6 +38,7 @@ class EquipmentSelection : public PlayerComponent {
   void Scroll(int step);
   void OnPlayerRespawn();
   void OnPlayerDropItem(std::shared_ptr<Items::Item> item);
+  void WatchHolster();
   void OnHolsterContainerUpdate(engine::Ref<Items::ItemSlot> slot);
 
   engine::Ref<Items::ItemContainer> m_HolsterContainer;

@@ -35,4 +35,7 @@ class EquipmentModelInfo : public engine::Asset {
   static void Describe(engine::Type<EquipmentModelInfo>& type);
 };
 
+/// Sets a number on each of a renderer's shared materials.
+void SetOnMaterials(const std::vector<engine::Ref<engine::Material>>& materials, const std::string& property, float value);
+
 }  // namespace Brackfell

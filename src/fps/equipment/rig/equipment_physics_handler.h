@@ -65,7 +65,6 @@ class EquipmentPhysicsHandler : public PlayerComponent {
   std::vector<engine::Ref<engine::SceneObject>> m_PivotChildren;
   engine::Vec3 m_ModelOffset;
   engine::Vec3 m_OriginalRootPosition;
-  engine::Quat m_OriginalRootRotation;
 
   Spring m_PositionSpring;
   Spring m_RotationSpring;

@@ -50,7 +50,22 @@ struct EquipmentMotion {
   EquipmentMotionState CrouchState;
   EquipmentMotionState ProneState;
 
-  static void Describe(engine::Type<EquipmentMotion>& type);
+  /// Adds these fields to those of a class that derives from this one.
+  template <class T>
+  static void DescribeMotion(engine::Type<T>& type) {
+    type.Field("Sway", &EquipmentMotion::Sway);
+    type.Field("Jump", &EquipmentMotion::Jump);
+    type.Field("FallImpact", &EquipmentMotion::FallImpact);
+    type.Field("WalkStepForce", &EquipmentMotion::WalkStepForce);
+    type.Field("CrouchStepForce", &EquipmentMotion::CrouchStepForce);
+    type.Field("RunStepForce", &EquipmentMotion::RunStepForce);
+    type.Field("IdleState", &EquipmentMotion::IdleState);
+    type.Field("WalkState", &EquipmentMotion::WalkState);
+    type.Field("RunState", &EquipmentMotion::RunState);
+    type.Field("AimState", &EquipmentMotion::AimState);
+    type.Field("CrouchState", &EquipmentMotion::CrouchState);
+    type.Field("ProneState", &EquipmentMotion::ProneState);
+  }
 };
 
 /// All the tuning of one held item's motion.

@@ -39,7 +39,6 @@ class FPArmsHandler : public engine::Component {
   /// Puts on the pair after `selectedIndex`, and moves that on.
   void UpdateArms(int& selectedIndex);
   void UpdateFOV();
-  void SetVisible(bool visible);
 
  private:
   void OnCreated() override;
