@@ -70,7 +70,8 @@ void EquipmentHandler::Adopt(Ref<Brackfell::EquipmentItem> equipmentItem) {
     if (!definition) {
       Log::Warning("{} corresponds to no item of the database", equipmentItem->Path());
     } else if (!m_EquipmentItems.emplace(definition->Id(), equipmentItem).second) {
-      Log::Warning("There are multiple equipment items that correspond to the same item under '{}'", Owner()->GetName());
+      Log::Warning("There are multiple equipment items that correspond to the same item under '{}'",
+                   Owner()->GetName());
     }
   }
   equipmentItem->Initialize(this);
@@ -137,7 +138,8 @@ void EquipmentHandler::HideAttachedItem() {
 bool EquipmentHandler::TryUse(bool continuously, int useType) {
   const auto item = m_AttachedEquipmentItem;
   if (!item || m_NextTimeCanUseItem >= Time::Now()) return false;
-  const auto rays = GenerateItemUseRays(Player(), m_ItemUseTransform, item->GetUseRaysAmount(), item->GetUseRaySpreadMod());
+  const auto rays =
+      GenerateItemUseRays(Player(), m_ItemUseTransform, item->GetUseRaysAmount(), item->GetUseRaySpreadMod());
   if (!(continuously ? item->TryUseContinuously(rays, useType) : item->TryUseOnce(rays, useType))) return false;
 
   if (UsingItem.Active()) {
@@ -196,7 +198,9 @@ void EquipmentHandler::OnAimStop() {
 
 bool EquipmentHandler::TryStartReload() { return m_AttachedEquipmentItem && m_AttachedEquipmentItem->TryStartReload(); }
 
-bool EquipmentHandler::IsDoneReloading() { return !m_AttachedEquipmentItem || m_AttachedEquipmentItem->IsDoneReloading(); }
+bool EquipmentHandler::IsDoneReloading() {
+  return !m_AttachedEquipmentItem || m_AttachedEquipmentItem->IsDoneReloading();
+}
 
 void EquipmentHandler::OnReloadStop() {
   ClearDelayedCamForces();
@@ -216,7 +220,8 @@ void EquipmentHandler::PlaySound(SoundPlayer& soundPlayer, float volume, ItemSel
   soundPlayer.Play(selectionMethod, m_AudioSource, volume);
 }
 
-void EquipmentHandler::PlayPersistentAudio(SoundPlayer& soundPlayer, float volume, ItemSelection::Method selectionMethod) {
+void EquipmentHandler::PlayPersistentAudio(SoundPlayer& soundPlayer, float volume,
+                                           ItemSelection::Method selectionMethod) {
   soundPlayer.Play(selectionMethod, m_PersistentAudioSource, volume);
 }
 

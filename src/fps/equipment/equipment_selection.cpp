@@ -74,7 +74,9 @@ void EquipmentSelection::OnPlayerRespawn() {
   if (m_HolsterContainer) m_HolsterContainer->SelectedSlot.SetAndForceUpdate(m_FirstSelected - 1);
 }
 
-void EquipmentSelection::OnPlayerDropItem(std::shared_ptr<Items::Item> /*item*/) { Player()->EquipItem.Try(nullptr, true); }
+void EquipmentSelection::OnPlayerDropItem(std::shared_ptr<Items::Item> /*item*/) {
+  Player()->EquipItem.Try(nullptr, true);
+}
 
 void EquipmentSelection::OnHolsterContainerUpdate(Ref<Items::ItemSlot> slot) {
   if (Time::Now() <= m_CanSelectTime || !slot->HasItem()) return;

@@ -128,7 +128,8 @@ bool PlayerEquipmentController::TryUse(bool continuously, int useIndex) {
 
   const bool used = active_handler->TryUse(continuously, useIndex);
   if (used) {
-    if (general.StaminaTakePerUse > 0) player.Stamina.Set(std::max(player.Stamina.Get() - general.StaminaTakePerUse, 0.0F));
+    if (general.StaminaTakePerUse > 0)
+      player.Stamina.Set(std::max(player.Stamina.Get() - general.StaminaTakePerUse, 0.0F));
     m_NextTimeCanAutoReload = Time::Now() + kAutoReloadDelay;
   }
   if (!can_be_used && m_AutoReloadOnEmpty && !continuously && m_NextTimeCanAutoReload < Time::Now()) {

@@ -7,6 +7,8 @@
 #include "engine/render/effects/post_process.h"
 #include "fps/core/entity/game_manager.h"
 #include "fps/core/entity/player.h"
+#include "fps/equipment/equipment_item.h"
+#include "fps/equipment/equipment_item_info.h"
 
 using namespace engine;
 
@@ -44,6 +46,8 @@ void PostProcessingManager::ListenToPlayer() {
   m_Player->Death.AddListener(this, &PostProcessingManager::DoDeathAnim);
   m_Player->Respawn.AddListener(this, &PostProcessingManager::RestoreDefaultProfile);
   if (!m_EnableAimDOF) return;
+  m_Player->Aim.AddStartListener(
+      this, [this] { EnableDOF(m_MainProfile, m_Player->ActiveEquipmentItem.Get()->EInfo()->Aiming.UseAimBlur); });
   m_Player->Aim.AddStopListener(this, [this] { EnableDOF(m_MainProfile, false); });
 }
 

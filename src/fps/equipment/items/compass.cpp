@@ -19,9 +19,7 @@ void CompassInfo::Describe(Type<CompassInfo>& type) {
   type.Field("CompassSettings", &CompassInfo::CompassSettings);
 }
 
-void Compass::Dial::Describe(Type<Dial>& type) {
-  type.Field("CompassRose", &Dial::CompassRose).Required();
-}
+void Compass::Dial::Describe(Type<Dial>& type) { type.Field("CompassRose", &Dial::CompassRose).Required(); }
 
 void Compass::Describe(Type<Compass>& type) {
   type.Base<EquipmentItem>();

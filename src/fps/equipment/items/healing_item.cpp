@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "data/items/inventory_data.h"
 #include "data/items/item_data.h"
-#include "data/save/inventory_data.h"
 #include "data/tools/bug.h"
 #include "engine/prelude.h"
 #include "fps/core/camera/camera_physics_handler.h"

@@ -13,10 +13,10 @@ class HealingItemInfo : public EquipmentItemInfo {
  public:
   /// The course of one heal. How much it restores is up to the survivor's first-aid kit.
   struct Healing {
-    float HealTime = 2;           ///< Not read.
-    float UpdateHealthDelay = 1;  ///< Seconds that a heal takes.
+    float HealTime = 2;               ///< Not read.
+    float UpdateHealthDelay = 1;      ///< Seconds that a heal takes.
     engine::Vec2 HealAmount{40, 50};  ///< Not read.
-    float HealAnimSpeed = 1;      ///< Above 1, the health comes before the heal ends.
+    float HealAnimSpeed = 1;          ///< Above 1, the health comes before the heal ends.
     std::vector<DelayedSound> HealingAudio;
     std::vector<DelayedCameraForce> HealingCameraForces;
 

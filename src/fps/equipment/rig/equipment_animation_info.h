@@ -40,7 +40,9 @@ class EquipmentAnimationInfo : public engine::Asset {
 
   /// Does nothing without an animator or a machine.
   static void AssignAnimations(engine::Ref<engine::Animator> animator, const AnimationOverrideClips& clips);
-  void AssignEquipmentAnimation(engine::Ref<engine::Animator> animator) const { AssignAnimations(animator, m_EquipmentClips); }
+  void AssignEquipmentAnimation(engine::Ref<engine::Animator> animator) const {
+    AssignAnimations(animator, m_EquipmentClips);
+  }
   void AssignArmAnimations(engine::Ref<engine::Animator> animator) const { AssignAnimations(animator, m_FPArmsClips); }
 };
 

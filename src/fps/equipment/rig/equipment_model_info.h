@@ -36,6 +36,7 @@ class EquipmentModelInfo : public engine::Asset {
 };
 
 /// Sets a number on each of a renderer's shared materials.
-void SetOnMaterials(const std::vector<engine::Ref<engine::Material>>& materials, const std::string& property, float value);
+void SetOnMaterials(const std::vector<engine::Ref<engine::Material>>& materials, const std::string& property,
+                    float value);
 
 }  // namespace Brackfell
