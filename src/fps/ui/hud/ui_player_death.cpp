@@ -1,0 +1,43 @@
+#include "fps/ui/hud/ui_player_death.h"
+
+#include "engine/prelude.h"
+#include "engine/ui/canvas_group.h"
+#include "fps/core/entity/player.h"
+
+using namespace engine;
+
+namespace Brackfell::UserInterface {
+
+namespace {
+
+constexpr float kAlphaTolerance = 0.001F;
+
+}  // namespace
+
+ENGINE_REGISTER(UI_PlayerDeath);
+
+void UI_PlayerDeath::Describe(Type<UI_PlayerDeath>& type) {
+  type.Field("m_CanvasGroup", &UI_PlayerDeath::m_CanvasGroup).Required();
+  type.Field("m_FadeSpeed", &UI_PlayerDeath::m_FadeSpeed);
+}
+
+void UI_PlayerDeath::OnFirstFrame() {
+  Player()->Death.AddListener(this, &UI_PlayerDeath::OnPlayerDeath);
+  Player()->Respawn.AddListener(this, &UI_PlayerDeath::OnPlayerRespawn);
+}
+
+void UI_PlayerDeath::FadeTo(float target) {
+  StopRoutine(m_CanvasFader);
+  m_CanvasFader = StartRoutine(Fade(target));
+}
+
+Routine UI_PlayerDeath::Fade(float target) {
+  float alpha = m_CanvasGroup->alpha;
+  while (std::abs(alpha - target) > kAlphaTolerance) {
+    alpha = Lerp(alpha, target, m_FadeSpeed * Time::Delta());
+    m_CanvasGroup->alpha = alpha;
+    co_await NextFrame();
+  }
+}
+
+}  // namespace Brackfell::UserInterface
