@@ -18,6 +18,7 @@
 #include "scenes/enemies/npc_asset.h"
 #include "scenes/scene_load.h"
 #include "survival/player/player_sur.h"
+#include "fps/ui/ui_manager.h"
 
 using namespace engine;
 using namespace Thornvale;
@@ -45,6 +46,7 @@ void SiteFight::Describe(Type<SiteFight>& type) {
   type.Field("m_角色列表", &SiteFight::m_角色列表).Required();
   type.Field("m_奖励品列表", &SiteFight::m_奖励品列表);
   type.Field("m_复活重生结算", &SiteFight::m_复活重生结算).Required();
+  type.Method("f_独立显示", &SiteFight::f_独立显示);
   type.Method("f_结算", &SiteFight::f_结算);
 }
 
@@ -151,6 +153,8 @@ void SiteFight::ShowDeathPanel(bool shown) {
   Screen::SetCursorLocked(!shown);
   Screen::SetCursorVisible(shown);
 }
+
+void SiteFight::f_独立显示(bool bo) { Brackfell::UserInterface::UIManager::Instance->f_独立显示(bo); }
 
 void SiteFight::f_复活() {
   Log::Info("f_复活");

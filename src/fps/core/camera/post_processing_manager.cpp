@@ -9,6 +9,7 @@
 #include "fps/core/entity/player.h"
 #include "fps/equipment/equipment_item.h"
 #include "fps/equipment/equipment_item_info.h"
+#include "fps/ui/ui_manager.h"
 
 using namespace engine;
 
@@ -40,6 +41,11 @@ void PostProcessingManager::OnFirstFrame() {
 
   m_Player = GameManager::Instance()->CurrentPlayer();
   if (m_Player) ListenToPlayer();
+
+  const auto hud = GameManager::Instance()->CurrentInterface();
+  if (!hud || !m_EnableItemWheelDOF) return;
+  hud->ItemWheel.AddStartListener(this, [this] { EnableDOF(m_WorldProfile, true); });
+  hud->ItemWheel.AddStopListener(this, [this] { EnableDOF(m_WorldProfile, false); });
 }
 
 void PostProcessingManager::ListenToPlayer() {

@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "fps/core/entity/player.h"
 #include "fps/core/player/player_spawn_points.h"
+#include "fps/ui/ui_manager.h"
 
 using namespace engine;
 
@@ -33,7 +34,11 @@ void GameManager::OnDisabled() { Scene::Loaded().Remove(this); }
 
 void GameManager::OnFirstFrame() { Renderer::WarmUpShaders(); }
 
-void GameManager::OnSceneLoaded(const std::string& /*scene*/) { current_player = Player::Instance(); }
+void GameManager::OnSceneLoaded(const std::string& /*scene*/) {
+  current_player = Player::Instance();
+  current_interface = Scene::Find<UserInterface::UIManager>();
+  if (current_interface) current_interface->AttachToPlayer(current_player);
+}
 
 void GameManager::StartGame(int index) {
   if (AssetManager::m_窗口控制系统()) {

@@ -9,7 +9,10 @@
 namespace Brackfell {
 
 class Player;
+
+namespace UserInterface {
 class UIManager;
+}
 
 /// Binds a combat scene's player to its interface, places the player, and changes between first-person scenes.
 class GameManager : public Singleton<GameManager> {
@@ -22,7 +25,7 @@ class GameManager : public Singleton<GameManager> {
 
   /// Both are known once the scene has loaded, before any first frame.
   engine::Ref<Player> CurrentPlayer() const { return current_player; }
-  engine::Ref<UIManager> CurrentInterface() const { return current_interface; }
+  engine::Ref<UserInterface::UIManager> CurrentInterface() const { return current_interface; }
 
   /// Loads that entry of `m_GameScenes`, or `kActiveScene` again.
   void StartGame(int index);
@@ -41,7 +44,7 @@ class GameManager : public Singleton<GameManager> {
   void OnSceneLoaded(const std::string& scene);
 
   engine::Ref<Player> current_player;
-  engine::Ref<UIManager> current_interface;
+  engine::Ref<UserInterface::UIManager> current_interface;
 };
 
 }  // namespace Brackfell

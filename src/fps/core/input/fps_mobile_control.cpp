@@ -7,6 +7,7 @@
 #include "engine/ui/touch_pad.h"
 #include "fps/core/bridge/fps_player.h"
 #include "fps/core/entity/player.h"
+#include "fps/ui/bag/fps_bag.h"
 
 using namespace engine;
 
@@ -30,6 +31,7 @@ void FPS_MobileControl::Describe(Type<FPS_MobileControl>& type) {
   type.Method("f_蹲伏", &FPS_MobileControl::f_蹲伏);
   type.Method("f_近瞄", &FPS_MobileControl::f_近瞄);
   type.Method("f_打药", &FPS_MobileControl::f_打药);
+  type.Method("f_打开背包", &FPS_MobileControl::f_打开背包);
 }
 
 Ref<Player> FPS_MobileControl::m_player() { return Player::Instance(); }
@@ -70,3 +72,5 @@ void FPS_MobileControl::f_近瞄() { FPS_Player::isAim = !FPS_Player::isAim; }
 void FPS_MobileControl::f_打药() {
   if (!FPS_Player::isAim) m_player()->Healing.TryStart();
 }
+
+void FPS_MobileControl::f_打开背包(bool bo) { FPS_Bag::Instance()->Owner()->SetActive(bo); }

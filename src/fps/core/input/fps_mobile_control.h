@@ -37,6 +37,9 @@ class FPS_MobileControl : public ComponentSingleGet<FPS_MobileControl> {
   /// Take medicine.
   void f_打药();
 
+  /// Open the bag, or close it.
+  void f_打开背包(bool bo);
+
  private:
   void OnCreated() override;
   void OnFrame() override;

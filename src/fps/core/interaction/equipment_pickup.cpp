@@ -8,6 +8,7 @@
 #include "fps/core/items/inventory.h"
 #include "fps/core/items/item_info.h"
 #include "fps/core/util/color_utils.h"
+#include "fps/ui/bag/fps_bag.h"
 
 using namespace engine;
 
@@ -49,6 +50,7 @@ void EquipmentPickup::TryPickUp(Ref<Humanoid> humanoid, float interactProgress) 
     return;
   }
   UI_MessageDisplayer::Push("拾取 " + Title() + count, kWhite);
+  FPS_Bag::f_静态刷新();
   Vanish();
 }
 

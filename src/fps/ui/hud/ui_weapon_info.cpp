@@ -17,8 +17,7 @@ using namespace engine;
 
 namespace Brackfell::UserInterface {
 
-using Equipment::ProjectileWeapon;
-using FireMode = Equipment::ProjectileWeaponInfo::FireMode;
+using FireMode = ProjectileWeaponInfo::FireMode;
 
 ENGINE_REGISTER(UI_WeaponInfo);
 

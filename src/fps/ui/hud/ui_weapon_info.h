@@ -82,7 +82,7 @@ class UI_WeaponInfo : public UserInterfaceBehaviour {
 
   void CreateBullets();
   void OnChangeItem(engine::Ref<EquipmentItem> item);
-  void UpdateAmmoAmountUI(Equipment::ProjectileWeapon::AmmoInfo ammo);
+  void UpdateAmmoAmountUI(ProjectileWeapon::AmmoInfo ammo);
   void UpdateAmmoTypeUI();
   void UpdateFireModeUI();
   void UpdateReloadMessage(int inMagazine);
@@ -90,7 +90,7 @@ class UI_WeaponInfo : public UserInterfaceBehaviour {
   int ShownBullets() const;
 
   bool m_IsNewWeapon = false;
-  engine::Ref<Equipment::ProjectileWeapon> m_Weapon;
+  engine::Ref<ProjectileWeapon> m_Weapon;
   engine::Ref<engine::ui::Rect> m_BulletsLayoutGroupRct;
 };
 

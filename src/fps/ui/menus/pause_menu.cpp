@@ -129,7 +129,7 @@ void PauseMenu::Quit() {
 
 Routine PauseMenu::ReturnToShelter() {
   for (int frame = 0; frame < kFramesBeforeLeaving; ++frame) co_await NextFrame();
-  SceneLoad::SceneLoading(AssetManager::Instance()->m_主要生存场景.SceneName(), "返回避难所", SceneLoad::kUsualSeconds);
+  SceneLoad::SceneLoading(AssetManager::Instance()->m_主要生存场景, "返回避难所", SceneLoad::kUsualSeconds);
 }
 
 }  // namespace Brackfell::UserInterface
