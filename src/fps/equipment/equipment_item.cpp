@@ -9,6 +9,7 @@
 #include "fps/equipment/rig/equipment_animation_info.h"
 #include "fps/equipment/rig/equipment_physics_info.h"
 #include "fps/equipment/rig/fp_arms_handler.h"
+#include "fps/ui/bag/fps_bag.h"
 
 using namespace engine;
 
@@ -47,6 +48,9 @@ void EquipmentItem::Describe(Type<EquipmentItem>& type) {
 
 void EquipmentItem::Initialize(Ref<EquipmentHandler> eHandler) {
   handler = eHandler;
+  m_GeneralEvents.OnReload.Add(this, [](bool has_begun) {
+    if (!has_begun) FPS_Bag::f_静态刷新();
+  });
   if (EAnimation()) EAnimation()->AssignEquipmentAnimation(Animator());
 }
 

@@ -13,12 +13,12 @@
 #include "fps/core/bridge/fps_player.h"
 #include "fps/core/entity/player.h"
 #include "fps/core/player/player_death.h"
+#include "fps/ui/ui_manager.h"
 #include "scenes/combat/settlement.h"
 #include "scenes/enemies/npc.h"
 #include "scenes/enemies/npc_asset.h"
 #include "scenes/scene_load.h"
 #include "survival/player/player_sur.h"
-#include "fps/ui/ui_manager.h"
 
 using namespace engine;
 using namespace Thornvale;

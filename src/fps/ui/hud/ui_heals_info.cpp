@@ -22,7 +22,8 @@ void UI_HealsInfo::Describe(Type<UI_HealsInfo>& type) {
 void UI_HealsInfo::OnPostAttachment() {
   m_HealsContainer = PlayerStorage()->GetContainerWithName(m_HealsContainerName);
   OnContainerChanged();
-  if (m_HealsContainer) m_HealsContainer->Changed.AddListener(this, [this](Ref<Items::ItemSlot>) { OnContainerChanged(); });
+  if (m_HealsContainer)
+    m_HealsContainer->Changed.AddListener(this, [this](Ref<Items::ItemSlot>) { OnContainerChanged(); });
   Player()->Healing.AddStopListener(this, &UI_HealsInfo::OnEndHealing);
   Player()->Health.AddChangeListener(this, &UI_HealsInfo::OnPlayerChangeHealth);
   OnPlayerChangeHealth(Player()->Health.Get());

@@ -126,7 +126,8 @@ void UI_WeaponInfo::UpdateAmmoAmountUI(ProjectileWeapon::AmmoInfo ammo) {
   const AmmoAmountDisplayer& row = m_AmmoDisplayer;
   const Color loaded_color = IsLow(loaded) ? row.LowAmmoBulletColor : row.NormalBulletColor;
   const int shown = ShownBullets();
-  for (int i = 0; i < shown; ++i) row.BulletImages[i]->color = i < shown - loaded ? row.BulletConsumedColor : loaded_color;
+  for (int i = 0; i < shown; ++i)
+    row.BulletImages[i]->color = i < shown - loaded ? row.BulletConsumedColor : loaded_color;
   row.StorageTxt->text = std::to_string(ammo.CurrentInStorage);
   UpdateReloadMessage(loaded);
 }

@@ -50,7 +50,8 @@ void Panel::TryShow(bool show) {
   if (is_visible == show) return;
   if (!show && m_设置) m_设置->SetActive(false);
   if (m_Animator) {
-    m_Animator->ResetTrigger(show ? Name("Hide") : Name("Show"));  // Of two requests in one frame, the later one counts.
+    m_Animator->ResetTrigger(show ? Name("Hide")
+                                  : Name("Show"));  // Of two requests in one frame, the later one counts.
     m_Animator->SetTrigger(show ? Name("Show") : Name("Hide"));
   }
   SetIsInteractable(show);

@@ -34,7 +34,8 @@ void UI_SlotGroup::SetSlots(std::vector<Ref<UI_Slot>> slots) {
 
   m_Slots = std::move(slots);
   for (const auto slot : m_Slots) {
-    slot->PointerDown.AddListener(this, [this](Ref<UI_Slot> pressed, ui::PointerEvent) { m_PointerDownSlot = pressed; });
+    slot->PointerDown.AddListener(this,
+                                  [this](Ref<UI_Slot> pressed, ui::PointerEvent) { m_PointerDownSlot = pressed; });
     slot->PointerUp.AddListener(this, [this](Ref<UI_Slot> released, ui::PointerEvent) { SelectSlot(released); });
   }
 }
