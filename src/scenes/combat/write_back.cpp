@@ -17,7 +17,6 @@ using namespace engine;
 
 using namespace Brackfell::Items;
 using Thornvale::InventoryData;
-using Thornvale::ItemData;
 
 namespace {
 
@@ -28,11 +27,7 @@ constexpr float kMostHealth = 99999;
 
 /// An item that was made in the fight, not picked up, has no entry yet.
 PlayerSur::Entry EntryOf(Item& item) {
-  if (!item.sur_Item) {
-    const auto& rows = ItemData::GetAll();
-    const auto found = std::ranges::find(rows, item.Name(), &ItemData::title);
-    if (found != rows.end()) item.EnsureSurvivalEntry(*found);
-  }
+  item.EnsureSurvivalEntry();
   return item.sur_Item;
 }
 

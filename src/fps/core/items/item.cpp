@@ -63,4 +63,11 @@ void Item::EnsureSurvivalEntry(Ref<Thornvale::ItemData> row) {
                                                             CustomTools::随机字符串(kUidLength), f_当前子弹数());
 }
 
+void Item::EnsureSurvivalEntry() {
+  if (sur_Item) return;
+  const auto& rows = Thornvale::ItemData::GetAll();
+  const auto found = std::ranges::find(rows, m_Name, &Thornvale::ItemData::title);
+  if (found != rows.end()) EnsureSurvivalEntry(*found);
+}
+
 }  // namespace Brackfell::Items

@@ -66,6 +66,8 @@ class Item : public engine::Object {
 
   /// Gives an item that has no survival entry a new one of that row.
   void EnsureSurvivalEntry(engine::Ref<Thornvale::ItemData> row);
+  /// The same, of the row whose title is its name.
+  void EnsureSurvivalEntry();
 
  private:
   int m_Id;

@@ -1,6 +1,5 @@
 #include "fps/equipment/weapons/projectile_weapon.h"
 
-#include "data/items/item_data.h"
 #include "engine/prelude.h"
 #include "fps/core/camera/camera_physics_handler.h"
 #include "fps/core/camera/player_camera.h"
@@ -24,13 +23,6 @@ constexpr float kSecondsPerMinute = 60;
 constexpr int kAimedFireOffset = 1;
 constexpr int kAlternativeFireOffset = 2;
 constexpr int kDryFireIndex = 4;
-
-/// A stack without a survival entry would be lost when the fight is settled.
-void GiveSurvivalEntry(Items::Item& stack) {
-  for (const auto row : Thornvale::ItemData::GetAll()) {
-    if (row->GetItemInfo() == stack.Info()) return stack.EnsureSurvivalEntry(row);
-  }
-}
 
 }  // namespace
 
@@ -96,7 +88,7 @@ int ProjectileWeapon::AddAmmoToInventory(int amount) {
   if (!storage || !m_AmmoTypeProperty) return 0;
   const int added = storage->AddItem(m_AmmoTypeProperty->ItemId(), amount);
   for (const auto slot : storage->Slots()) {
-    if (slot->HasItem() && !slot->Item()->sur_Item) GiveSurvivalEntry(*slot->Item());
+    if (slot->HasItem()) slot->Item()->EnsureSurvivalEntry();
   }
   return added;
 }

@@ -59,13 +59,9 @@ void ProjectileWeaponVFXInfo::Describe(Type<ProjectileWeaponVFXInfo>& type) {
   type.Field("MagazineEjection", &ProjectileWeaponVFXInfo::MagazineEjection);
 }
 
-void ProjectileWeaponVFXInfo::CreateTracerPool(int magazineSize) const {
-  CreateShotPool(ParticleEffects.TracerTemplate, magazineSize, kTracerLifetime);
-}
-
 void ProjectileWeaponVFXInfo::CreatePools(int magazineSize) const {
   CreateShotPool(ParticleEffects.MuzzleFlashTemplate, magazineSize, kFlashLifetime);
-  CreateTracerPool(magazineSize);
+  CreateShotPool(ParticleEffects.TracerTemplate, magazineSize, kTracerLifetime);
   CreateEffectPool(MagazineEjection.MagazineTemplate, kFewestMagazines, kMostMagazines, kMagazineLifetime);
   CreateShotPool(CasingEjection.CasingTemplate, magazineSize, kCasingLifetime);
 }

@@ -49,9 +49,7 @@ class ProjectileWeaponVFXInfo : public engine::Asset {
 
   static void Describe(engine::Type<ProjectileWeaponVFXInfo>& type);
 
-  /// Makes the scene's pool of tracers, unless it exists, so that those taken from it also return to it.
-  void CreateTracerPool(int magazineSize) const;
-  /// The same for all four templates.
+  /// Makes the scene's pools for its templates, sized for a weapon with that magazine.
   void CreatePools(int magazineSize) const;
 };
 

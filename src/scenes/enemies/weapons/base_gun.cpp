@@ -8,7 +8,10 @@
 #include "engine/render/effects/trail_renderer.h"
 #include "fps/core/bridge/fps_player.h"
 #include "fps/core/interaction/equipment_pickup.h"
+#include "fps/core/pools/pooling_manager.h"
 #include "fps/core/surfaces/surface_manager.h"
+#include "fps/equipment/weapons/gun_info.h"
+#include "fps/equipment/weapons/projectile_weapon_vfx_info.h"
 #include "scenes/enemies/actors/actor.h"
 #include "scenes/enemies/body/body_part_health.h"
 #include "scenes/enemies/body/character_health.h"
@@ -84,6 +87,8 @@ void BaseGun::Describe(engine::Type<BaseGun>& type) {
   type.Field("PumpAfterBulletLoad", &BaseGun::PumpAfterBulletLoad);
   type.Field("PumpAfterFire", &BaseGun::PumpAfterFire);
   type.Field("Aim", &BaseGun::Aim);
+  type.Field("gunInfo", &BaseGun::gunInfo);
+  type.Field("m_VFXInfo", &BaseGun::m_VFXInfo);
   type.Field("Bullet", &BaseGun::Bullet);
   type.Field("DamageResponseWaitTime", &BaseGun::DamageResponseWaitTime);
   type.Field("Recoil", &BaseGun::Recoil);
@@ -231,6 +236,8 @@ void BaseGun::Deliver(const Hit& hit, const std::optional<RaycastHit>& contact) 
   if (projectile) {
     if (contact && !AssetManager::Instance()->m_生物碰撞层.Contains(contact->object->Layer()))
       Brackfell::SurfaceManager::SpawnEffect(*contact, Brackfell::SurfaceEffects::BulletHit, 1);
+    if (const auto pools = Brackfell::PoolingManager::Instance(); pools && m_VFXInfo && Aim)
+      pools->GetObject(m_VFXInfo->ParticleEffects.TracerTemplate, Aim->Position(), Aim->Rotation());
     projectile->Launch(this, hit, path);
   } else if (hit.Target) {
     hit.Target->Send("OnHit", hit);

@@ -12,7 +12,9 @@
 
 namespace Brackfell {
 class EquipmentPickup;
-}
+class GunInfo;
+class ProjectileWeaponVFXInfo;
+}  // namespace Brackfell
 
 namespace Mirelock {
 
@@ -31,7 +33,9 @@ struct GunRecoilSettings {
 /// fire, and from where to where.
 class BaseGun : public engine::Component {
  public:
-  engine::Ref<Brackfell::EquipmentPickup> equipmentPickup;  ///< What the gun is to the player, who may loot it.
+  engine::Ref<Brackfell::EquipmentPickup> equipmentPickup;    ///< What the gun is to the player, who may loot it.
+  engine::Ref<Brackfell::GunInfo> gunInfo;                    ///< The player's gun whose report it has.
+  engine::Ref<Brackfell::ProjectileWeaponVFXInfo> m_VFXInfo;  ///< Gives the tracer.
   WeaponType Type = WeaponType::Pistol;
   std::string Name = "Gun";
   float Rate = 7;  ///< Shots a second.

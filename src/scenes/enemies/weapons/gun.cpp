@@ -5,6 +5,8 @@
 #include "data/items/item_data.h"
 #include "engine/prelude.h"
 #include "fps/core/interaction/equipment_pickup.h"
+#include "fps/equipment/weapons/gun_info.h"
+#include "scenes/enemies/feedback/weapon_sounds.h"
 
 using namespace engine;
 
@@ -45,6 +47,8 @@ void Gun::OnFirstFrame() { StartRoutine(AdoptItem()); }
 Routine Gun::AdoptItem() {
   co_await NextFrame();
   co_await NextFrame();
+  if (const auto sounds = GetComponent<GunSounds>(); sounds && gunInfo)
+    sounds->Fire = gunInfo->Shooting.ShootAudio.m_Clips;
   const Ref<Thornvale::ItemData> item = equipmentPickup ? equipmentPickup->itemData : nullptr;
   if (!item) co_return;
   m_伤害 = static_cast<float>(item->m_伤害);
