@@ -3,7 +3,7 @@
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
 
-namespace engine {
+namespace engine::ui {
 class Text;
 }
 
@@ -13,7 +13,7 @@ namespace Brackfell {
 class DemoInstructions : public engine::Component {
  public:
   bool m_InstructionsEnabledOnStart = false;
-  engine::Ref<engine::Text> m_MessageToggleText;
+  engine::Ref<engine::ui::Text> m_MessageToggleText;
   engine::Ref<engine::SceneObject> m_InstructionsObject;
   engine::Color m_KeyColor{1, 0, 0, 1};
 

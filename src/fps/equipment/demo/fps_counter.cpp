@@ -28,7 +28,7 @@ void FPSCounter::Describe(Type<FPSCounter>& type) {
 
 void FPSCounter::OnFirstFrame() {
   m_FpsNextPeriod = Time::Real() + kPeriod;
-  m_Text = GetComponent<Text>();
+  m_Text = GetComponent<ui::Text>();
 }
 
 void FPSCounter::OnFrame() {

@@ -3,7 +3,7 @@
 #include "engine/math/gradient.h"
 #include "engine/scene/component.h"
 
-namespace engine {
+namespace engine::ui {
 class Text;
 }
 
@@ -27,7 +27,7 @@ class FPSCounter : public engine::Component {
   int m_FpsAccumulator = 0;
   float m_FpsNextPeriod = 0;  ///< Real time.
   int m_CurrentFps = 0;
-  engine::Ref<engine::Text> m_Text;
+  engine::Ref<engine::ui::Text> m_Text;
 };
 
 }  // namespace Brackfell
