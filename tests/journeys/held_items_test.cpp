@@ -33,7 +33,9 @@ const Held kHeld[] = {
     {"指南针", "compass"},
 };
 
-Ref<SceneObject> Part(std::string_view name) { return Fighter().ActiveEquipmentItem.Get()->Owner()->FindDescendant(name); }
+Ref<SceneObject> Part(std::string_view name) {
+  return Fighter().ActiveEquipmentItem.Get()->Owner()->FindDescendant(name);
+}
 
 void TakeOut(const std::string& item) {
   Holster().Slot(0)->SetItem(Items::Item::Create(item));

@@ -25,7 +25,8 @@ void DemoInstructions::OnFrame() {
 void DemoInstructions::Show(bool shown) {
   m_InstructionsEnabled = shown;
   m_InstructionsObject->SetActive(shown);
-  m_MessageToggleText->text = fmt::format("Press<b> <color={}>F12</color></b> to {} the instructions.", ColorUtils::ColorToHex(m_KeyColor), shown ? "hide" : "show");
+  m_MessageToggleText->text = fmt::format("Press<b> <color={}>F12</color></b> to {} the instructions.",
+                                          ColorUtils::ColorToHex(m_KeyColor), shown ? "hide" : "show");
 }
 
 }  // namespace Brackfell

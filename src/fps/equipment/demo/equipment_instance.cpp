@@ -49,7 +49,8 @@ void EquipmentInstance::ClearInfo() {
 
 int EquipmentInstance::GetNumberOfDefinedFields() const {
   const EquipmentInfo& info = m_EquipmentInfo;
-  const std::array defined{!info.equipmentName.empty(), !info.itemCategory.empty(), static_cast<bool>(info.player), static_cast<bool>(info.baseEquipmentItem), info.itemFOV >= kLeastItemFov};
+  const std::array defined{!info.equipmentName.empty(), !info.itemCategory.empty(), static_cast<bool>(info.player),
+                           static_cast<bool>(info.baseEquipmentItem), info.itemFOV >= kLeastItemFov};
   return static_cast<int>(std::ranges::count(defined, true));
 }
 

@@ -42,7 +42,8 @@ void FPSCounter::OnFrame() {
 
 void FPSCounter::f_文本信息更新() {
   const Player& player = *Player::Instance();
-  m_Text->text += fmt::format("\n{}/{} H\n{}/{} S\n", TruncateToInt(player.Health.Get()), FPS_Player::HealthMax(), TruncateToInt(player.Stamina.Get()), FPS_Player::Stamina());
+  m_Text->text += fmt::format("\n{}/{} H\n{}/{} S\n", TruncateToInt(player.Health.Get()), FPS_Player::HealthMax(),
+                              TruncateToInt(player.Stamina.Get()), FPS_Player::Stamina());
 }
 
 }  // namespace Brackfell
