@@ -2,17 +2,17 @@
 
 #include "data/items/inventory_data.h"
 #include "data/save/player_data.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/platform/screen.h"
 #include "engine/prelude.h"
 #include "engine/render/effects/post_process.h"
 #include "fps/core/camera/player_camera.h"
 #include "fps/core/interaction/item_pickup.h"
 #include "fps/core/items/inventory.h"
-#include "fps/core/projectiles/projectile.h"
 #include "fps/core/props/explosive_barrel.h"
 #include "fps/core/props/loot_container.h"
 #include "fps/core/surfaces/surface_effect.h"
+#include "kit/gunfight.h"
+#include "kit/weapons.h"
 #include "scenes/enemies/body/hit.h"
 #include "support/journey.h"
 #include "survival/player/player_sur.h"
@@ -146,13 +146,6 @@ void WritePackedSave() {
   ASSERT_TRUE(Thornvale::PlayerData::Get()->Save());
 }
 
-void Launch(const std::string& projectile, Vec3 velocity) {
-  const Vec3 hand = Fighter().Camera()->Position() + Normalized(velocity);
-  const auto object = Instantiate(Content::Template("fps/projectiles/" + projectile), hand, LookRotation(velocity));
-  object->GetComponent<RigidBody>()->SetVelocity(velocity);
-  object->GetComponent<Projectile>()->Launch(&Fighter());
-}
-
 void TakeFromTheTable(Driver& game) {
   StrideTo(game, PlaceOf("Rifle") + kBack * 1.5F);
   game.LookAt(PlaceOf("Rifle"));
@@ -169,16 +162,38 @@ void TakeFromTheTable(Driver& game) {
   EXPECT_EQ(NamesIn(Holster()), (std::vector<std::string>{"战术匕首", "霰弹枪", "步枪", ""}));
 }
 
+/// Leaves the knife for the crossbow, and takes a fire bottle.
+void SwapAndDrop(Driver& game) {
+  Draw(game, "战术匕首");
+  StrideTo(game, PlaceOf("Crossbow") + kBack * 1.5F);
+  PickUp(game, "Crossbow", 0.7F);
+  EXPECT_EQ(NamesIn(Holster()), (std::vector<std::string>{"十字弩", "霰弹枪", "步枪", ""}));
+  EXPECT_EQ(HeldName(), "十字弩");
+
+  Draw(game, "霰弹枪");
+  const auto shotgun = Held();
+  game.Press(Key::G);
+  EXPECT_EQ(NamesIn(Holster()), (std::vector<std::string>{"十字弩", "", "步枪", ""}));
+  EXPECT_EQ(HeldName(), "");
+  EXPECT_EQ(ItemPickup::itemPickups.back()->ItemInstance(), shotgun) << "it keeps its rounds and its wear";
+
+  StrideTo(game, PlaceOf("FireBottle") + kBack * 1.5F);
+  PickUp(game, "FireBottle");
+  EXPECT_EQ(Holster().GetItemCount("燃烧瓶"), 1);
+}
+
 void BlowUpTheBarrel(Driver& game) {
   const Vec3 barrel = Scene::Find<ExplosiveBarrel>()->Position();
   for (const Vec3& place : {Vec3(1.6F, 0, -12.5F), Vec3(1.6F, 0, -7), barrel + kBack * 5.0F}) StrideTo(game, place);
+  Draw(game, "步枪");
   game.LookAt(barrel + kUp * 0.5F);
   game.Picture("props");
   const size_t crates = Scene::FindAll<DestructibleObject>().size();
   const size_t pickups = ItemPickup::itemPickups.size();
 
-  Launch("bolt", Fighter().LookDirection.Get() * 50.0F);
+  game.KeyDown(Key::MouseLeft);
   StepUntil([&] { return Scene::FindAll<DestructibleObject>().size() < crates; });
+  game.KeyUp(Key::MouseLeft);
   float shake = 0;
   for (int frame = 0; frame < 12; ++frame) {
     Step();
@@ -196,16 +211,18 @@ void BlowUpTheBarrel(Driver& game) {
 void BurnAndShootTargets(Driver& game) {
   const auto dummy = Scene::FindObject("TargetDummy");
   for (const Vec3& place : {Vec3(1.6F, 0, -7), dummy->Position() + Vec3(3, 0, -4)}) StrideTo(game, place);
-  game.LookAt(dummy->Position() + kUp);
-  Launch("fire_bottle", Normalized(dummy->Position() - Fighter().Camera()->Position()) * 14.0F);
+  Draw(game, "燃烧瓶");
+  game.LookAt(dummy->Position() + kUp * 0.5F);
+  game.Press(Key::MouseLeft);
   StepUntil([&] { return dummy->GetComponent<Entity>()->Health.Get() < 70; });
   game.Picture("fire");
   StepUntil([&] { return !dummy; }, 15);
 
   const Vec3 bullseye = PlaceOf("Target") + kUp * 1.3F;
   StrideTo(game, bullseye + Vec3(-1, 0, -2.5F));
+  Draw(game, "十字弩");
   game.LookAt(bullseye);
-  Launch("bolt", Fighter().LookDirection.Get() * 50.0F);
+  game.Press(Key::MouseLeft);
   StepSeconds(2);
   EXPECT_LT(Distance(PlaceOf("Shafted Projectile Pivot"), bullseye), 0.4);
   game.Picture("bolt");
@@ -233,6 +250,7 @@ TEST(Journey, PickupsAndProps) {
     EXPECT_EQ(NamesIn(BagPouch()), (std::vector<std::string>{"左轮弹", ""}));
     EXPECT_EQ(Fighter().Inventory()->GetItemCount("强生激素"), 5);
     TakeFromTheTable(game);
+    SwapAndDrop(game);
     BlowUpTheBarrel(game);
     BurnAndShootTargets(game);
   });
@@ -241,8 +259,8 @@ TEST(Journey, PickupsAndProps) {
 TEST(Journey, TouchControls) {
   Play({.scene = "靶场", .width = 2400, .height = 1080, .phone = true}, [](Driver& game) {
     StepSeconds(1);
-    int uses = 0;
-    Fighter().UseItem.SetTryer([&](bool, int) { return ++uses > 0; });
+    Draw(game, "手枪");
+    const int loaded = LoadedRounds();
     const Vec3 start = Fighter().Position();
 
     game.FingerDown(0, Target::Named("TouchControls/Joystick"));
@@ -255,14 +273,16 @@ TEST(Journey, TouchControls) {
     game.FingerMove(0, {0, 90});
     EXPECT_TRUE(Fighter().Run.Active());
     game.FingerUp(1);
-    EXPECT_EQ(uses, 0);
+    EXPECT_EQ(LoadedRounds(), loaded);
 
+    game.FingerMove(0, {0, -90});
     game.FingerDown(1, "开火");
     StepSeconds(0.2F);
     game.Picture("firing");
     game.FingerUp(1);
     game.FingerUp(0);
-    EXPECT_GT(std::exchange(uses, 0), 0);
+    const int left = LoadedRounds();
+    EXPECT_LT(left, loaded);
     EXPECT_LT(SpeedAfter(1), 0.1);
 
     game.Tap("跳跃");
@@ -273,6 +293,6 @@ TEST(Journey, TouchControls) {
       StepSeconds(0.5F);
       EXPECT_EQ(Fighter().Crouch.Active(), crouches);
     }
-    EXPECT_EQ(uses, 0) << "only the trigger fires";
+    EXPECT_EQ(LoadedRounds(), left) << "only the trigger fires";
   });
 }

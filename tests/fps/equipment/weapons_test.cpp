@@ -1,0 +1,109 @@
+#include "kit/weapons.h"
+
+#include <gtest/gtest.h>
+
+#include "data/items/inventory_data.h"
+#include "engine/prelude.h"
+#include "fps/core/camera/player_camera.h"
+#include "fps/equipment/weapons/gun.h"
+#include "kit/first_person.h"
+#include "support/fixture.h"
+
+using namespace Brackfell;
+using namespace engine;
+using namespace support;
+
+namespace {
+
+void EnterWith(const std::vector<std::pair<std::string, int>>& items) {
+  ArmSurvivor(items);
+  EnterBareFight();
+  StepSeconds(1);
+}
+
+Ref<Gun> HeldGun() { return Fighter().ActiveEquipmentItem.Get().As<Gun>(); }
+Items::Item& InSlot(int slot) { return *Holster().Slot(slot)->Item(); }
+bool Fire() { return Fighter().UseItem.Try(false, 0); }
+
+}  // namespace
+
+TEST(Gun, RoundsAboveTheMagazineReturnAsAStackThatTheSaveCanHold) {
+  EnterWith({{"战术匕首", 1}, {"步枪", 1}});
+  InSlot(1).f_当前子弹()->SetInteger(40);
+  DrawSlot(1);
+
+  EXPECT_EQ(HeldGun()->CurrentAmmoInfo.Get(), (ProjectileWeapon::AmmoInfo{30, 10}));
+  const auto entry = BagPouch().Slot(0)->Item()->sur_Item;
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->item_id, "步枪弹");
+}
+
+TEST(Gun, ReloadTakesNoMoreThanTheInventoryHoldsWhenItEnds) {
+  EnterWith({{"步枪", 1}, {"步枪弹", 12}});
+  EXPECT_FALSE(Fighter().Reload.TryStart()) << "full";
+  Held()->f_当前子弹()->SetInteger(5);
+  ASSERT_TRUE(Fighter().Reload.TryStart());
+  BagPouch().RemoveItem("步枪弹", 4);
+  StepUntil([] { return !Fighter().Reload.Active(); });
+
+  EXPECT_EQ(HeldGun()->CurrentAmmoInfo.Get(), (ProjectileWeapon::AmmoInfo{13, 0}));
+  Step();
+  EXPECT_FALSE(Fighter().Reload.TryStart()) << "nothing left";
+}
+
+TEST(Gun, BurstEndsWithTheMagazineAndWearsItsOwnGunAfterASwitch) {
+  EnterWith({{"手枪", 1}, {"步枪", 1}});
+  InSlot(1).GetProperty(Items::kFireMode)->SetInteger(static_cast<int>(ProjectileWeaponInfo::FireMode::Burst));
+  InSlot(1).f_当前子弹()->SetInteger(2);
+  const float pistol = InSlot(0).f_当前耐久()->Float();
+  const float rifle = InSlot(1).f_当前耐久()->Float();
+  DrawSlot(1);
+  ASSERT_TRUE(Fire());
+  DrawSlot(0);
+
+  EXPECT_EQ(InSlot(1).f_当前子弹数(), 0);
+  EXPECT_EQ(InSlot(1).f_当前耐久()->Float(), rifle - 2);
+  EXPECT_EQ(InSlot(0).f_当前耐久()->Float(), pistol);
+}
+
+TEST(Gun, TheShotThatBreaksItStillPenetrates) {
+  EnterWith({{"步枪", 1}});
+  Build("{extends: fps/props/target_dummy, position: [0, 0, 3]}");
+  DamageInfo dealt;
+  Fighter().DealDamage.AddListener([&](DamageInfo info, Ref<IDamageable>) { dealt = info; });
+  Held()->f_当前耐久()->SetFloat(1);
+  ASSERT_TRUE(Fire());
+
+  EXPECT_FALSE(Held());
+  EXPECT_EQ(dealt.Delta, -30);
+  EXPECT_EQ(dealt.m_穿透, 22);
+}
+
+TEST(Gun, DamageFallsOffWithDistance) {
+  const GunSettings::HitscanImpact impact;
+  for (const auto& [distance, damage] : {std::pair{0.0F, 15.0F}, {120, 7.5F}, {135, 3.75F}, {150, 0}, {900, 0}})
+    EXPECT_NEAR(impact.GetDamageAtDistance(distance), damage, 0.001) << distance;
+}
+
+TEST(Gun, RecoilDoesNotOutlastPuttingItAway) {
+  EnterWith({{"左轮手枪", 1}, {"战术匕首", 1}});
+  ASSERT_TRUE(Fire());
+  StepSeconds(0.25F);
+  DrawSlot(1);
+  const Vec2 view = Fighter().Camera()->LookAngles();
+  DrawSlot(0);
+
+  EXPECT_EQ(Fighter().Camera()->LookAngles(), view);
+}
+
+TEST(WeaponCorrector, SlideFollowsTheMagazineOfEachOfTwoPistols) {
+  EnterWith({{"手枪", 1}, {"手枪", 1}});
+  const auto slide = HeldGun()->Owner()->FindDescendant("Slide");
+  const float closed = slide->LocalPosition().z;
+  InSlot(1).f_当前子弹()->SetInteger(0);
+
+  DrawSlot(1);
+  EXPECT_NEAR(slide->LocalPosition().z, closed - 0.03F, 0.002);
+  DrawSlot(0);
+  EXPECT_NEAR(slide->LocalPosition().z, closed, 0.002);
+}
