@@ -3,6 +3,7 @@
 #include "data/items/inventory_data.h"
 #include "data/save/player_data.h"
 #include "engine/prelude.h"
+#include "engine/ui/image.h"
 #include "fps/core/camera/player_camera.h"
 #include "fps/core/interaction/item_pickup.h"
 #include "fps/core/items/inventory.h"
@@ -10,6 +11,7 @@
 #include "fps/core/projectiles/shafted_projectile.h"
 #include "fps/equipment/weapons/projectile_weapon.h"
 #include "fps/equipment/weapons/unarmed.h"
+#include "fps/ui/hud/ui_weapon_info.h"
 #include "kit/first_person.h"
 #include "kit/gunfight.h"
 #include "support/journey.h"
@@ -32,6 +34,14 @@ float Pitch() { return Fighter().Camera()->LookAngles().x; }
 bool Shows(std::string_view effect) { return static_cast<bool>(Scene::FindObject(effect)); }
 /// What it has been dealt, of which it resists a tenth.
 float DamageTo(Ref<SceneObject> dummy) { return (100 - dummy->GetComponent<Entity>()->Health.Get()) / 0.9F; }
+
+/// The bullets of the HUD's row that are not drawn as spent.
+int BulletsShown() {
+  const auto& row = Scene::Find<UserInterface::UI_WeaponInfo>()->m_AmmoDisplayer;
+  return static_cast<int>(std::ranges::count_if(row.BulletImages, [&](Ref<ui::Image> bullet) {
+    return bullet->IsActiveAndEnabled() && bullet->color != row.BulletConsumedColor;
+  }));
+}
 
 /// Walks through the gap between the tables to a place `distance` short of the nearest dummy, and faces it.
 Ref<SceneObject> FaceDummy(Driver& game, float distance) {
@@ -82,6 +92,7 @@ void UsePistol(Driver& game) {
   EXPECT_EQ(RoundsSpentHolding(game, 0.6F), 1);
   EXPECT_NEAR(DamageTo(dummy), 24, 0.01);
   EXPECT_EQ(Durability(), durability - 1);
+  EXPECT_EQ(BulletsShown(), 11);
 
   PictureShot(game, "pistol");
   for (const char* effect : {"MuzzleFlash", "Tracer", "Casing"}) EXPECT_TRUE(Shows(effect)) << effect;
@@ -89,6 +100,7 @@ void UsePistol(Driver& game) {
   game.Press(Key::R);
   EXPECT_NEAR(FinishReload(), 1.4, 0.1);
   EXPECT_EQ(LoadedRounds(), 12);
+  EXPECT_EQ(BulletsShown(), 12);
   game.WaitForText("33");
   EXPECT_FALSE(Shows("SpentMagazine"));
 }
