@@ -99,8 +99,7 @@ void UI_ItemWheel::OnFrame() {
   FollowKey();
   if (m_Panel->IsVisible()) {
     if (!m_IsVisible) OnShown();
-    const int pointed = SlotAt(MoveCursor());
-    if (pointed != kNoSlot && pointed != m_LastHighlightedSlot) Highlight(pointed);
+    FollowMouse();
   } else if (m_IsVisible && m_SlowDownTime) {
     StopAllRoutines();
     StartRoutine(BlendTimeScale(1));
@@ -125,6 +124,19 @@ void UI_ItemWheel::OnShown() {
   if (!m_SlowDownTime) return;
   StopAllRoutines();
   StartRoutine(BlendTimeScale(m_SlowDownTimeMultiplier));
+}
+
+void UI_ItemWheel::FollowMouse() {
+  const Vec2 before = m_CursorPos;
+  const int pointed = SlotAt(MoveCursor());
+  if (pointed == kNoSlot) return;
+  if (pointed != m_LastHighlightedSlot) {
+    Highlight(pointed);
+  } else if (m_CursorPos != before) {
+    // The wheel opens describing the selected slot, which need not be the one that the cursor was left on.
+    LinkedSlot(pointed)->SetSlotHighlights(GraphicState::Highlighted);
+    ShowSlotInfo(pointed);
+  }
 }
 
 /// Answers the cursor's angle: counter-clockwise from straight up, which is 360.

@@ -64,6 +64,7 @@ class UI_ItemWheel : public UserInterfaceBehaviour {
   void SetOpen(bool open);
   void FollowKey();
   void OnShown();
+  void FollowMouse();
   float MoveCursor();
 
   /// Empty unless that slot stands for one of the holster's.

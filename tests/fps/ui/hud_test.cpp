@@ -1,0 +1,155 @@
+#include "data/items/inventory_data.h"
+#include "engine/input/input.h"
+#include "engine/prelude.h"
+#include "engine/runtime/launch_settings.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "fps/core/items/inventory.h"
+#include "fps/ui/hud/ui_crosshair.h"
+#include "fps/ui/hud/ui_damage_gui.h"
+#include "fps/ui/hud/ui_player_vitals.h"
+#include "fps/ui/hud/ui_weapon_info.h"
+#include "fps/ui/kit/ui_spring.h"
+#include "fps/ui/slots/ui_item_container_interface.h"
+#include "fps/ui/ui_manager.h"
+#include "kit/first_person.h"
+#include "support/driver.h"
+#include "support/fixture.h"
+#include "survival/player/player_sur.h"
+
+using namespace Brackfell;
+using namespace Brackfell::UserInterface;
+using namespace engine;
+using namespace support;
+
+namespace {
+
+constexpr float kEquipSeconds = 2;
+
+int PistolSlot() { return Holster().GetSlotIndexForItem(Items::Item::Create("手枪")->Id()); }
+
+void TakeOut(int slot) {
+  Holster().SelectedSlot.Set(slot);
+  StepSeconds(kEquipSeconds);
+}
+
+/// Puts a new rifle into a holster slot.
+void GiveRifle(int slot, int rounds, int fire_mode) {
+  const auto rifle = Items::Item::Create("步枪");
+  rifle->GetProperty(Items::kAmmo)->SetInteger(rounds);
+  rifle->GetProperty(Items::kFireMode)->SetInteger(fire_mode);
+  Holster().Slot(slot)->SetItem(rifle);
+}
+
+TEST(UISpring, SpreadsAForceOverStepsAndSettlesAtRest) {
+  const auto rect = Build<ui::Rect>("components: {Rect: {}}");
+  UI_Spring spring(rect, {20, 30}, 0);
+  const auto size_after = [&](int steps) {
+    for (int i = 0; i < steps; ++i) spring.OnPhysicsStep();
+    spring.OnFrame();
+    return rect->Size();
+  };
+
+  // Fully damped and slack, it moves by just what is pushed in.
+  spring.Adjust({.Stiffness = Vec2(0), .Damping = Vec2(1)});
+  spring.AddForce(UI_SpringForce({250, 0}, 250));
+  EXPECT_EQ(size_after(0).x, 2.5F);
+  const float after_first = size_after(1).x;
+  EXPECT_EQ(size_after(98).x, after_first + 98 * 2.5F);
+  EXPECT_EQ(size_after(10).x, after_first + 98 * 2.5F);
+
+  spring.Adjust(UI_Spring::Data::Default());
+  EXPECT_LT(Distance(size_after(200), Vec2(20, 30)), 0.01F);
+}
+
+TEST(CombatHud, BulletRowAndFireModeFollowEachOfTwoRifles) {
+  EnterBareFight();
+  GiveRifle(2, 10, 8);
+  GiveRifle(3, 9, 4);
+  const auto info = Scene::Find<UI_WeaponInfo>();
+  const auto& row = info->m_AmmoDisplayer;
+  const auto& modes = info->m_FireModeDisplayer;
+
+  TakeOut(2);
+  EXPECT_EQ(row.BulletImages[19]->color, row.BulletConsumedColor);
+  EXPECT_EQ(row.BulletImages[20]->color, row.NormalBulletColor);
+  EXPECT_FALSE(row.ReloadMessage->Owner()->IsActive());
+  EXPECT_EQ(modes.FireModeImage->sprite, modes.FullAutoModeSprite);
+
+  TakeOut(3);
+  EXPECT_EQ(row.BulletImages[20]->color, row.BulletConsumedColor);
+  EXPECT_EQ(row.BulletImages[21]->color, row.LowAmmoBulletColor);
+  EXPECT_TRUE(row.ReloadMessage->Owner()->IsActive());
+  EXPECT_EQ(modes.FireModeImage->sprite, modes.BurstModeSprite);
+
+  TakeOut(PistolSlot());
+  EXPECT_TRUE(row.BulletImages[11]->Owner()->IsActive());
+  EXPECT_FALSE(row.BulletImages[12]->Owner()->IsActive());
+}
+
+TEST(CombatHud, CrosshairWidensInTheAirAndHidesWhileAiming) {
+  EnterBareFight();
+  TakeOut(PistolSlot());
+  const auto crosshair = Scene::Find<UI_Crosshair>();
+  const float at_rest = crosshair->m_RectTransform->Size().x;
+  ASSERT_TRUE(Fighter().Jump.TryStart());
+  StepUntil([&] { return crosshair->m_RectTransform->Size().x > at_rest * 1.3F; }, 1);
+
+  StepSeconds(2);
+  Driver game;
+  Input::UseMap(LaunchSettings::Get().input);
+  game.KeyDown(Key::MouseRight);
+  StepUntil([&] { return crosshair->m_CanvasGroup->alpha < 0.02F; }, 1);
+}
+
+TEST(CombatHud, AHitShowsBloodAndItsSideButALethalOneNoBlood) {
+  EnterBareFight();
+  const auto gui = Scene::Find<UI_DamageGUI>();
+  const auto hurt = [](float damage, Vec3 from) {
+    Fighter().ChangeHealth.Try({.Delta = -damage, .HitPoint = from});
+    StepSeconds(0.3F);
+  };
+
+  hurt(10, kZero);
+  EXPECT_EQ(gui->m_BloodScreenFader.m_Image->color.a, gui->m_BloodScreenFader.m_MinAlpha);
+  EXPECT_FALSE(gui->m_DamageIndicatorFader.Fading());
+  hurt(70, kRight * 5.0F);
+  EXPECT_FLOAT_EQ(gui->m_BloodScreenFader.m_Image->color.a, 0.7F);
+  EXPECT_NEAR(gui->m_DamageIndicatorRT->AnchoredPosition().x, gui->m_DamageIndicatorDistance, 1);
+  EXPECT_NEAR(Scene::Find<UI_PlayerVitals>()->m_HealthHUD.m_StatBar->fill_amount, Fighter().Health.Get() / 100, 0.001);
+
+  StepUntil([&] { return !gui->m_BloodScreenFader.Fading(); });
+  hurt(100, kLeft * 5.0F);
+  EXPECT_FALSE(gui->m_BloodScreenFader.Fading());
+  EXPECT_LT(gui->m_DamageIndicatorRT->AnchoredPosition().x, 0);
+}
+
+TEST(CombatHud, AMaximumOfZeroShowsAnEmptyBar) {
+  EnterBareFight();
+  auto& stamina = Scene::Find<UI_PlayerVitals>()->m_StaminaHUD;
+  stamina.max = 0;
+  Fighter().Stamina.Set(5);
+  EXPECT_EQ(stamina.m_StatBar->fill_amount, 0);
+}
+
+TEST(CombatHud, HotbarAndWheelCopeWithHolstersOfAnySize) {
+  Driver game;
+  for (const int size : {0, 20}) {
+    CreateSurvivor();
+    const auto bar = PlayerSur::f_物品栏数据();
+    bar->items.clear();
+    bar->size = size;
+    EnterBareFight();
+    ASSERT_EQ(Holster().Count(), size);
+    EXPECT_EQ(std::ssize(Scene::Find<UI_ItemContainerInterface>()->SlotInterfaces()), size);
+
+    Holster().SelectedSlot.Set(size - 1);
+    game.KeyDown(Key::Q);
+    StepUntil([] { return UIManager::Instance->ItemWheel.Active(); });
+    game.KeyUp(Key::Q);
+    StepUntil([] { return !UIManager::Instance->ItemWheel.Active(); });
+    EXPECT_EQ(Holster().SelectedSlot.Get(), 0);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+#include "data/settings/asset_manager.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/platform/screen.h"
+#include "engine/prelude.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/canvas_group.h"
+#include "fps/core/camera/player_camera.h"
+#include "fps/core/items/inventory.h"
+#include "kit/first_person.h"
+#include "support/journey.h"
+
+using namespace Brackfell;
+using namespace engine;
+using namespace support;
+
+namespace {
+
+constexpr float kOpeningFade = 1.6F;  ///< Seconds.
+
+void WaitUntilHolding(const std::string& name) {
+  StepUntil([&] { return Fighter().EquippedItem.Get() && Fighter().EquippedItem.Get()->Name() == name; });
+  StepSeconds(1.5F);
+}
+
+int SlotOf(const std::string& name) {
+  const std::vector<std::string> names = NamesIn(Holster());
+  return static_cast<int>(std::ranges::find(names, name) - names.begin());
+}
+
+Ref<SceneObject> HotbarSlot(int index) { return Scene::FindObject("Hotbar/Slots")->Child(index); }
+
+void HangInView(std::string_view pickup_name) {
+  const auto pickup = Scene::FindObject(pickup_name);
+  pickup->GetComponent<RigidBody>()->SetKinematic(true);
+  pickup->SetPosition(Fighter().Camera()->Position() + Fighter().Camera()->Forward() * 1.5F);
+}
+
+/// With the wheel open, pushes the mouse towards a slot.
+void PointWheelAt(Driver& game, int slot) {
+  const Vec2 middle = game.PointOf(Target::Named("Wheel/Dial"));
+  const Vec2 towards = game.PointOf(Target::Named(fmt::format("Dial/Slot{}", slot))) - middle;
+  game.Look(towards, 0.5F);
+}
+
+void ChooseKnifeFromWheel(Driver& game) {
+  const Vec2 view = Fighter().Camera()->LookAngles();
+  game.KeyDown(Key::Q);
+  game.WaitForText("可靠的半自动手枪");
+  EXPECT_EQ(Time::Scale(), 0.35F);
+  PointWheelAt(game, SlotOf(""));
+  EXPECT_TRUE(game.Sees("Unarmed"));
+  PointWheelAt(game, SlotOf("战术匕首"));
+  EXPECT_TRUE(game.Sees("战术匕首"));
+  game.Picture("wheel");
+  EXPECT_EQ(Holster().SelectedSlot.Get(), SlotOf("手枪"));
+  EXPECT_EQ(Fighter().Camera()->LookAngles(), view);
+
+  game.KeyUp(Key::Q);
+  WaitUntilHolding("战术匕首");
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_FALSE(game.Sees("备弹"));
+}
+
+void LookIntoBag(Driver& game) {
+  game.KeyDown(Key::Tab);
+  game.WaitForText(fmt::format("1/{}  --背包空间", BagPouch().Count()));
+  EXPECT_TRUE(game.Sees("手枪弹"));
+  EXPECT_TRUE(game.Sees("48"));
+  game.Picture("bag");
+  game.KeyUp(Key::Tab);
+  game.WaitForNoText("背包空间");
+}
+
+void Pause(Driver& game) {
+  game.Press(Key::Escape);
+  game.WaitForText("继续游戏");
+  StepSeconds(0.3F);
+}
+
+void PauseAndSetLook(Driver& game) {
+  Pause(game);
+  const float paused_at = Time::Now();
+  game.Hold(Key::Q, 0.5F);
+  EXPECT_EQ(Time::Now(), paused_at);
+  EXPECT_FALSE(Screen::CursorLocked());
+  game.Picture("pause");
+
+  game.Click("视角设置");
+  EXPECT_TRUE(game.Sees("50"));
+  EXPECT_FALSE(Preferences::Has("视角灵敏度"));
+  game.Click(Target::Named("Sensitivity", {0.99F, 0.5F}));
+  game.Click(Target::Named("Smoothness", {0.01F, 0.5F}));
+  game.Picture("settings");
+  game.Press(Key::Escape);
+  game.WaitForNoText("继续游戏");
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(Screen::CursorLocked());
+}
+
+}  // namespace
+
+TEST(Journey, WheelAndPause) {
+  Play({.scene = "靶场"}, [](Driver& game) {
+    StepSeconds(kOpeningFade);
+    game.Press(DigitKey(SlotOf("手枪") + 1));
+    WaitUntilHolding("手枪");
+    EXPECT_TRUE(Screen::CursorLocked());
+    EXPECT_TRUE(game.Sees("x 5"));
+    EXPECT_FALSE(game.Sees("交换"));
+    game.Picture("hud");
+    ChooseKnifeFromWheel(game);
+    LookIntoBag(game);
+    PauseAndSetLook(game);
+  });
+  Play({.scene = "靶场"}, [](Driver& game) {
+    StepSeconds(kOpeningFade);
+    Pause(game);
+    EXPECT_EQ(AssetManager::Instance()->m_视角灵敏度, 10);
+    EXPECT_EQ(AssetManager::Instance()->m_视角平滑度, 10);
+
+    const Ref<Player> before = Player::Instance();
+    game.Click("选择场景");
+    StepSeconds(0.3F);
+    game.Picture("maps");
+    game.Click("练习场");
+    game.Click("前往练习");
+    StepUntil([&] { return !before; });
+    EXPECT_EQ(Time::Scale(), 1);
+
+    Pause(game);
+    game.Click("返回避难所");
+    game.WaitForScene("避难所");
+  });
+}
+
+TEST(Journey, CombatHudByTouch) {
+  Play({.scene = "靶场", .width = 2400, .height = 1080, .phone = true}, [](Driver& game) {
+    StepSeconds(kOpeningFade);
+    game.Tap(HotbarSlot(SlotOf("手枪")));
+    WaitUntilHolding("手枪");
+    game.Tap("开火");
+    StepSeconds(1);
+    game.Tap("换弹");
+    game.WaitForText("47");
+    EXPECT_FALSE(game.Sees("WASD"));
+
+    HangInView("Pickups/RifleRounds");
+    game.WaitForText("点击拾取");
+    StepSeconds(0.3F);
+    game.Picture("prompt");
+    game.Tap(Target::Named("Buttons/PickUp"));
+    StepUntil([] { return BagPouch().GetItemCount("步枪弹") > 0; });
+
+    HangInView("Pickups/Rifle");
+    game.WaitForText("长按“交换”");
+    game.FingerDown(0, "交换");
+    StepSeconds(0.3F);
+    game.Picture("swap");
+    StepSeconds(0.4F);
+    game.FingerUp(0);
+    WaitUntilHolding("步枪");
+    Fighter().ChangeHealth.Try({.Delta = -80, .HitPoint = Fighter().Position() + Vec3(3, 0, 3)});
+    StepSeconds(0.3F);
+    EXPECT_TRUE(game.Sees("生命值过低"));
+    game.Picture("hurt");
+
+    const int knife = SlotOf("战术匕首");
+    game.Tap(HotbarSlot(knife));
+    WaitUntilHolding("战术匕首");
+    game.LongPress(HotbarSlot(knife), 1.2F);
+    EXPECT_FALSE(Holster().Slot(knife)->HasItem());
+
+    game.Tap(Target::Named("OpenBag"));
+    game.WaitForText("背包空间");
+    game.Picture("bag");
+    game.Tap(Target::Named("Bag/Close"));
+    game.Tap(Target::Named("PauseButton"));
+    StepSeconds(0.3F);
+    EXPECT_EQ(Time::Scale(), 0);
+    game.Tap("继续游戏");
+    EXPECT_EQ(Time::Scale(), 1);
+  });
+}
+
+TEST(Journey, ArenaPauseKeepsTheDeathPanelAndSettles) {
+  Play({.scene = "竞技场"}, [](Driver& game) {
+    StepSeconds(2 * kOpeningFade);
+    game.Picture("hud");
+    game.KeyDown(Key::X);
+    StepSeconds(0.1F);
+    EXPECT_EQ(Scene::FindObject("Hud/Content")->GetComponent<ui::CanvasGroup>()->alpha, 0.05F);
+    game.KeyUp(Key::X);
+
+    game.Press(Key::K);
+    game.WaitForText("你倒下了");
+    StepSeconds(kOpeningFade);
+    game.Hold(Key::Q, 0.5F);
+    Pause(game);
+    game.Click("继续游戏");
+    StepSeconds(0.3F);
+    EXPECT_FALSE(Screen::CursorLocked());
+    game.Picture("dead");
+
+    Pause(game);
+    game.Click("返回避难所");
+    game.WaitForText("战斗结束，正在结算奖励");
+  });
+}
