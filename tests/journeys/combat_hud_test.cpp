@@ -205,4 +205,11 @@ TEST(Journey, ArenaPauseKeepsTheDeathPanelAndSettles) {
     game.Click("返回避难所");
     game.WaitForText("战斗结束，正在结算奖励");
   });
+  Play({.scene = "竞技场"}, [](Driver& game) {
+    StepSeconds(kOpeningFade);
+    game.Press(Key::K);
+    StepSeconds(kOpeningFade);
+    game.Click("放弃");  // Over the screen fader's cover.
+    game.WaitForScene("避难所");
+  });
 }
