@@ -11,6 +11,7 @@
 #include "scenes/combat/settlement.h"
 #include "scenes/combat/spawn_bound.h"
 #include "scenes/enemies/body/character_motor.h"
+#include "scenes/enemies/mind/fighter_brain.h"
 #include "scenes/enemies/npc.h"
 #include "scenes/enemies/npc_asset.h"
 #include "scenes/events/field_events_asset.h"
@@ -83,7 +84,9 @@ Routine FPS_Scene::IE_生成进攻组() {
 std::vector<Ref<NPC>> FPS_Scene::Spawn(const IntrusionGroup& group) const {
   std::vector<Ref<NPC>> enemies;
   for (int i = 0; i < group.m_数量; ++i) {
-    enemies.push_back(SpawnEnemy(*group.m_非玩家角色文件));
+    const Ref<Mirelock::FighterBrain> brain = enemies.emplace_back(SpawnEnemy(*group.m_非玩家角色文件))->fighterBrain;
+    brain->GuessDistance = 0;
+    brain->TakeCoverImmediatelyChance = 1;
   }
   return enemies;
 }

@@ -15,6 +15,7 @@
 #include "fps/core/player/player_death.h"
 #include "fps/ui/ui_manager.h"
 #include "scenes/combat/settlement.h"
+#include "scenes/enemies/mind/ai_waypoints.h"
 #include "scenes/enemies/npc.h"
 #include "scenes/enemies/npc_asset.h"
 #include "scenes/scene_load.h"
@@ -44,6 +45,7 @@ void SiteFight::Describe(Type<SiteFight>& type) {
   type.Field("m_复活按钮", &SiteFight::m_复活按钮).Required();
   type.Field("m_结算", &SiteFight::m_结算).Required();
   type.Field("m_角色列表", &SiteFight::m_角色列表).Required();
+  type.Field("m_路径列表", &SiteFight::m_路径列表).Required();
   type.Field("m_奖励品列表", &SiteFight::m_奖励品列表);
   type.Field("m_复活重生结算", &SiteFight::m_复活重生结算).Required();
   type.Method("f_独立显示", &SiteFight::f_独立显示);
@@ -114,6 +116,9 @@ Ref<NPC> SiteFight::SpawnPatrol(int level) {
   enemy->f_随机切换远程武器();
   enemy->m_等级 = level;
   enemy->SetEnabled(true);
+  Ref<Mirelock::AIWaypoints> patrol = enemy->GetComponent<Mirelock::AIWaypoints>();
+  if (!patrol) patrol = enemy->Owner()->AddComponent<Mirelock::AIWaypoints>();
+  patrol->Waypoints = f_随机路径()->Waypoints;
   enemy->DieEvent.Add(this, [this, enemy] { CountKill(*enemy); });
   return enemy;
 }

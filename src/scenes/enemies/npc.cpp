@@ -13,6 +13,8 @@
 #include "scenes/enemies/body/character_health.h"
 #include "scenes/enemies/body/character_motor.h"
 #include "scenes/enemies/body/hix_collision.h"
+#include "scenes/enemies/mind/ai_search.h"
+#include "scenes/enemies/mind/fighter_brain.h"
 #include "scenes/enemies/weapons/gun.h"
 #include "scenes/enemies/weapons/melee.h"
 
@@ -152,6 +154,7 @@ void NPC::测试() {
 void NPC::OnCreated() {
   characterMotor = GetComponent<Mirelock::CharacterMotor>();
   characterHealth = GetComponent<Mirelock::CharacterHealth>();
+  fighterBrain = GetComponent<Mirelock::FighterBrain>();
   hixCollisions = GetComponentsInChildren<HixCollision>();
   for (const Ref<HixCollision> zone : hixCollisions) zone->Detach(characterMotor);
 }
@@ -181,7 +184,11 @@ void NPC::Arm(Ref<SceneObject> item) const {
   }
 }
 
-void NPC::SearchAt(Vec3 point) { Owner()->Send("ToSearchAtPoint", point); }
+void NPC::SearchAt(Vec3 point) {
+  // One who is fighting already is not called away from it.
+  const Ref<Mirelock::AISearch> search = GetComponent<Mirelock::AISearch>();
+  if (search && !(fighterBrain && fighterBrain->HasLiveThreat())) search->ToSearchAt({point, point - Position(), true});
+}
 
 Routine NPC::PickGun() {
   co_await NextFrame();

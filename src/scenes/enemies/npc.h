@@ -10,6 +10,7 @@ namespace Mirelock {
 class Actor;
 class CharacterHealth;
 class CharacterMotor;
+class FighterBrain;
 }  // namespace Mirelock
 class HixCollision;
 
@@ -30,6 +31,7 @@ class NPC : public engine::Component, public Brackfell::IDamageable {
   engine::Ref<Mirelock::CharacterMotor> characterMotor;
   engine::Ref<Mirelock::CharacterHealth> characterHealth;
   engine::Ref<Mirelock::Actor> actor;
+  engine::Ref<Mirelock::FighterBrain> fighterBrain;
   std::vector<engine::Ref<HixCollision>> hixCollisions;  ///< On the bones; their copies take the hits.
 
   static void Describe(engine::Type<NPC>& type);

@@ -7,6 +7,7 @@
 #include "engine/prelude.h"
 #include "scenes/enemies/body/character_health.h"
 #include "scenes/enemies/body/character_motor.h"
+#include "scenes/enemies/mind/base_brain.h"
 #include "scenes/enemies/util.h"
 
 using namespace engine;
@@ -46,7 +47,10 @@ bool Actor::AreAllies(Ref<SceneObject> first, Ref<SceneObject> second) {
 
 bool Actor::IsArmed() const { return _motor && _motor->EquippedWeapon().Gun(); }
 
-Ref<Actor> Actor::Threat() const { return _possibleThreat; }
+Ref<Actor> Actor::Threat() const {
+  const Ref<BaseBrain> brain = GetComponent<BaseBrain>();
+  return brain ? brain->Threat() : _possibleThreat;
+}
 
 float Actor::Health() const { return _health ? _health->Health : kEndlessHealth; }
 

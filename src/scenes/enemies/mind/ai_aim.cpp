@@ -138,7 +138,8 @@ void AIAim::TurnBody() {
   if (_walkDirection && !_motor->IsInCover()) {
     const float walk = Util::HorizontalAngle(*_walkDirection);
     const float wanted = Util::HorizontalAngle(point - Position());
-    const float snap = std::ranges::min(_snaps, {}, [=](float turn) { return std::abs(DeltaAngle(walk + turn, wanted)); });
+    const float snap =
+        std::ranges::min(_snaps, {}, [=](float turn) { return std::abs(DeltaAngle(walk + turn, wanted)); });
     point = Position() + Util::HorizontalVector(walk + snap) * kAhead;
   }
   const float rate = _body.slow ? SlowSpeed : Speed;

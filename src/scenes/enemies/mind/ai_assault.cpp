@@ -96,7 +96,8 @@ void AIAssault::RunTo(Vec3 position) {
 void AIAssault::OnFrame() {
   if (!_isAssaulting || !IsAlive()) return;
   _bout.wait += Time::Delta();
-  if (_bout.wait >= MaxDuration || (!HasMelee() && DistanceTo(_targetPosition) <= NonMeleeDistance)) return ToStopAssault();
+  if (_bout.wait >= MaxDuration || (!HasMelee() && DistanceTo(_targetPosition) <= NonMeleeDistance))
+    return ToStopAssault();
   if (!HasMelee()) return;
 
   const Ref<Actor> threat = _actor->Threat();
@@ -158,7 +159,8 @@ bool AIAssault::StepBackFrom(const Actor& threat) {
   const float distance = DistanceTo(threat.Position());
   const Vec3 back = Normalized(Flat(Position() - threat.Position()));
   if (distance >= MinMeleeDistance || !_motor->IsFreeToMove(back)) return false;
-  _motor->InputMovement(ShortStep(back, distance < 0.35F * MinMeleeDistance ? CharacterMovement::kRun : CharacterMovement::kWalk));
+  _motor->InputMovement(
+      ShortStep(back, distance < 0.35F * MinMeleeDistance ? CharacterMovement::kRun : CharacterMovement::kWalk));
   return true;
 }
 

@@ -113,9 +113,10 @@ void AICover::OnFrame() {
 
 void AICover::FinishSearch() {
   const TakeMode mode = std::exchange(_mode, TakeMode::none);
-  const auto found = _motor->EquippedWeapon().PreventCovers
-                         ? _covers.Items.end()
-                         : std::ranges::find_if(_covers.Items, [&](const CoverItem& item) { return Suits(item, mode); });
+  const auto found =
+      _motor->EquippedWeapon().PreventCovers
+          ? _covers.Items.end()
+          : std::ranges::find_if(_covers.Items, [&](const CoverItem& item) { return Suits(item, mode); });
   if (found == _covers.Items.end()) return Message("OnNoCover");
   Take(*found);
   Message("OnFoundCover");
@@ -123,7 +124,8 @@ void AICover::FinishSearch() {
 
 bool AICover::Suits(const CoverItem& item, TakeMode mode) {
   const float to_pivot = DistanceTo(_pivotPosition);
-  const bool advances = DistanceTo(item.Position) >= MinSwitchDistance && Distance(item.Position, _pivotPosition) < to_pivot;
+  const bool advances =
+      DistanceTo(item.Position) >= MinSwitchDistance && Distance(item.Position, _pivotPosition) < to_pivot;
   if (mode == TakeMode::switchCover && !advances) return false;
   const bool is_against_threat = mode == TakeMode::takeCoverAgainst || mode == TakeMode::switchCover;
   return IsValid(item) && HasSafePath(item.Position, is_against_threat && to_pivot >= AvoidDistance);
@@ -139,7 +141,8 @@ bool AICover::IsSafeFromEnemies(const CoverItem& item) {
   if (!_cachedEnemies) {
     _cachedEnemies = Actors::All();
     std::erase_if(*_cachedEnemies, [&](Ref<Actor> actor) {
-      return actor->Side == _actor->Side || !actor->IsAlive() || Distance(actor->Position(), item.Position) > MinDefenselessDistance;
+      return actor->Side == _actor->Side || !actor->IsAlive() ||
+             Distance(actor->Position(), item.Position) > MinDefenselessDistance;
     });
   }
   return std::ranges::all_of(*_cachedEnemies, [&](Ref<Actor> enemy) {
@@ -152,13 +155,14 @@ bool AICover::IsSafeFromEnemies(const CoverItem& item) {
 bool AICover::ServesPivot(const CoverItem& item) const {
   if (Distance(item.Position, _pivotPosition) > _maxPivotDistance) return false;
   if (!_isPivotThreat) return Angle(item.Position - _pivotPosition, item.Cover->Forward()) <= MaxDefenseAngle;
-  return !AIUtil::IsObstructed(item.Position + _actor->RelativeStandingTopPosition(), _pivotPosition + kUp * kThreatHeight);
+  return !AIUtil::IsObstructed(item.Position + _actor->RelativeStandingTopPosition(),
+                               _pivotPosition + kUp * kThreatHeight);
 }
 
 bool AICover::HasSafePath(Vec3 position, bool avoidPivot) const {
   const NavPath path = AIUtil::Path(Position(), position);
   Vec3 from = Position();
-  for (const Vec3 corner : path.corners) {
+  for (const Vec3& corner : path.corners) {
     const Vec3 nearest = AIUtil::ClosestToSegment(std::exchange(from, corner), corner, _pivotPosition);
     if (avoidPivot && Distance(nearest, _pivotPosition) < AvoidDistance) return false;
   }
@@ -175,7 +179,8 @@ void AICover::Take(const CoverItem& item) {
 void AICover::UpdateRegistration() {
   if (_registeredCover && _registeredCover != _target.Cover) _registeredCover->UnregisterUser(_actor);
   _registeredCover = _target.Cover;
-  if (_registeredCover) _registeredCover->RegisterUser(_actor, _actor->Cover() == _registeredCover ? Position() : _target.Position);
+  if (_registeredCover)
+    _registeredCover->RegisterUser(_actor, _actor->Cover() == _registeredCover ? Position() : _target.Position);
 }
 
 bool AICover::IsTargetOrNeighbour(Ref<Cover> cover) const {

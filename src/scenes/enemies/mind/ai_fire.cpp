@@ -51,8 +51,10 @@ const WeaponDescription* AIFire::FindWeapon() {
 
   const std::vector<WeaponDescription>& weapons = inventory->Weapons;
   if (InventoryUsage == InventoryUsage::autoFind) {
-    auto found = std::ranges::find_if(weapons, [this](const auto& each) { return each.Gun() && each.Gun()->Type == AutoFindType; });
-    if (found == weapons.end()) found = std::ranges::find_if(weapons, [](const auto& each) { return each.Gun() != nullptr; });
+    auto found = std::ranges::find_if(
+        weapons, [this](const auto& each) { return each.Gun() && each.Gun()->Type == AutoFindType; });
+    if (found == weapons.end())
+      found = std::ranges::find_if(weapons, [](const auto& each) { return each.Gun() != nullptr; });
     InventoryIndex = static_cast<int>(found - weapons.begin());
   }
   return InventoryIndex >= 0 && InventoryIndex < std::ssize(weapons) ? &weapons[InventoryIndex] : nullptr;

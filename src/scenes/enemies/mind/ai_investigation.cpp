@@ -69,8 +69,10 @@ Vec3 AIInvestigation::FindApproach() const {
   Vec3 approach = _positionAskedToInvestigate;
   float shortest = kInfinity;
   for (const int side : {kRightSide, kLeftSide}) {
-    const auto candidate = AIUtil::GetClosestStandablePosition(cover.Corner(side, cover.Bottom(), CoverOffset) - cover.Forward());
-    if (!candidate || AIUtil::IsNavigationBlocked(cover.Corner(side, cover.Bottom()) - cover.Forward(), *candidate)) continue;
+    const auto candidate =
+        AIUtil::GetClosestStandablePosition(cover.Corner(side, cover.Bottom(), CoverOffset) - cover.Forward());
+    if (!candidate || AIUtil::IsNavigationBlocked(cover.Corner(side, cover.Bottom()) - cover.Forward(), *candidate))
+      continue;
     const NavPath path = AIUtil::Path(Position(), *candidate);
     if (!path.IsValid() || path.Length() >= shortest) continue;
     shortest = path.Length();

@@ -161,7 +161,8 @@ void AIMovement::Arrive(Vec3 goal) {
     _motor->InputImmediateCoverSearch();
     Owner()->SetPosition(Util::Lerp(Position(), goal, kSlideRate));
   } else {
-    _motor->InputMovement({Normalized(goal - Position()), _motor->IsInCover() ? CharacterMovement::kRun : CharacterMovement::kWalk});
+    _motor->InputMovement(
+        {Normalized(goal - Position()), _motor->IsInCover() ? CharacterMovement::kRun : CharacterMovement::kWalk});
     _isMoving = true;
   }
 }
@@ -188,7 +189,9 @@ void AIMovement::Flee(Vec3 away) {
     _isMoving = true;
   } else {
     const Vec3 sideways = Cross(-away, kUp);
-    const auto is_free = [&](int side) { return _motor->IsFreeToMove(sideways * static_cast<float>(side), kClearance, 0.25F); };
+    const auto is_free = [&](int side) {
+      return _motor->IsFreeToMove(sideways * static_cast<float>(side), kClearance, 0.25F);
+    };
     if (_side == 0) _side = Random::Value() < 0.5F && is_free(1) ? 1 : -1;
     if (!is_free(_side) && is_free(-_side)) _side = -_side;
     if (!is_free(_side)) Message("OnMoveFromFail");
@@ -230,10 +233,14 @@ void AIMovement::UpdatePath() {
 
 Vec3 AIMovement::WayBackToSegment() const {
   const Vec3 here = Flat(Position());
-  return AIUtil::ClosestToSegment(Flat(_path.corners[_currentPathIndex]), Flat(_path.corners[_currentPathIndex + 1]), here) - here;
+  return AIUtil::ClosestToSegment(Flat(_path.corners[_currentPathIndex]), Flat(_path.corners[_currentPathIndex + 1]),
+                                  here) -
+         here;
 }
 
-bool AIMovement::IsWalkable(Vec3 direction) const { return !AIUtil::IsNavigationBlocked(Position(), Position() + direction); }
+bool AIMovement::IsWalkable(Vec3 direction) const {
+  return !AIUtil::IsNavigationBlocked(Position(), Position() + direction);
+}
 
 void AIMovement::Step(Vec3 direction, float speed, bool maySideStep) {
   const auto is_free = [this](Vec3 way) { return _motor->IsFree(way, kClearance, 0.25F, false, true); };

@@ -79,7 +79,8 @@ void AISearch::OnLostFriend(Ref<Actor> ally) { std::erase(_friends, ally->GetCom
 
 void AISearch::OnPositionUnreachable(Vec3 position) {
   if (!_isSearching || !_point) return;
-  if (std::min(Distance(position, _point->ApproachPosition), Distance(position, _point->Position)) < kSamePlaceDistance) FinishPoint();
+  if (std::min(Distance(position, _point->ApproachPosition), Distance(position, _point->Position)) < kSamePlaceDistance)
+    FinishPoint();
 }
 
 void AISearch::OnFrame() {
@@ -109,7 +110,8 @@ float AISearch::Weigh(Vec3 place, std::optional<Vec3> heading) const {
 }
 
 void AISearch::TakeNextBlock() {
-  const auto next = std::ranges::min_element(_graph.Blocks, {}, [this](const SearchBlock& block) { return Weigh(block.Center, _blockDirection); });
+  const auto next = std::ranges::min_element(
+      _graph.Blocks, {}, [this](const SearchBlock& block) { return Weigh(block.Center, _blockDirection); });
   _block = std::move(*next);
   _graph.Blocks.erase(next);
   _blockDirection = Normalized(_block.Center - _searchPosition);
@@ -119,8 +121,10 @@ void AISearch::TakeNextPoint() {
   // The neighbours along a chain of covers come before all others.
   const auto best = std::ranges::min_element(_block.Indices, {}, [this](int index) {
     const SearchPoint& point = _graph.Points[index];
-    const bool is_next = _previousPointIndex != SearchPoint::kNone && (point.Left == _previousPointIndex || point.Right == _previousPointIndex);
-    return std::pair(!is_next, is_next ? Distance(_searchPosition, point.Position) : Weigh(point.Position, _searchDirection));
+    const bool is_next = _previousPointIndex != SearchPoint::kNone &&
+                         (point.Left == _previousPointIndex || point.Right == _previousPointIndex);
+    return std::pair(!is_next,
+                     is_next ? Distance(_searchPosition, point.Position) : Weigh(point.Position, _searchDirection));
   });
   const int index = *best;
   _block.Indices.erase(best);
@@ -138,7 +142,8 @@ void AISearch::SetPoint(int index) {
 
 bool AISearch::IsOnSeeingSide() const {
   // One who has got to the approach position must go on from there, whichever side that turns out to be.
-  return Dot(_point->Normal, _point->Position - Position()) <= 0 || DistanceTo(_point->ApproachPosition) < kSamePlaceDistance;
+  return Dot(_point->Normal, _point->Position - Position()) <= 0 ||
+         DistanceTo(_point->ApproachPosition) < kSamePlaceDistance;
 }
 
 bool AISearch::ShouldRun() const { return DistanceTo(_point->Position) > WalkDistance; }
@@ -201,7 +206,8 @@ bool AISearch::Consider(const InvestigatedPoint& point) {
   if (point.Time < _timeOfReset) return false;
   const auto is_there = [&](Vec3 place) { return Distance(place, point.Position) < kSamePlaceDistance; };
   const auto strike_from = [&](SearchBlock& block) {
-    const auto found = std::ranges::find_if(block.Indices, [&](int index) { return is_there(_graph.Points[index].Position); });
+    const auto found =
+        std::ranges::find_if(block.Indices, [&](int index) { return is_there(_graph.Points[index].Position); });
     if (found == block.Indices.end()) return false;
     block.Indices.erase(found);
     return true;

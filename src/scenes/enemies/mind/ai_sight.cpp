@@ -18,7 +18,8 @@ void AISight::Describe(Type<AISight>& type) {
 }
 
 bool AISight::CheckVisibility(const Actor& actor) const {
-  return AIUtil::IsInSight(*_actor, actor.TopPosition(), actor.GetViewDistance(Distance, false), FieldOfView, ObstacleIgnoreDistance);
+  return AIUtil::IsInSight(*_actor, actor.TopPosition(), actor.GetViewDistance(Distance, false), FieldOfView,
+                           ObstacleIgnoreDistance);
 }
 
 void AISight::DoubleCheck(Ref<Actor> actor) {

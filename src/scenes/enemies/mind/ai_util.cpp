@@ -47,7 +47,9 @@ std::optional<Vec3> AIUtil::GetClosestStandablePosition(Vec3 position) {
   return Navigation::NearestPoint(position, kStandableReach);
 }
 
-bool AIUtil::IsPositionOnNavMesh(Vec3 position) { return Navigation::NearestPoint(position, kOnMeshTolerance).has_value(); }
+bool AIUtil::IsPositionOnNavMesh(Vec3 position) {
+  return Navigation::NearestPoint(position, kOnMeshTolerance).has_value();
+}
 
 NavPath AIUtil::Path(Vec3 source, Vec3 target) {
   return Navigation::FindPath(GetClosestStandablePosition(source).value_or(source),
@@ -70,8 +72,10 @@ bool AIUtil::IsObstructed(Vec3 origin, Vec3 target) {
 
 float AIUtil::RandomUnobstructedAngle(Vec3 origin, float preferred, float field, float distance) {
   for (int i = 0; i < kAngleTries; ++i) {
-    const float angle = i < kAngleTries / 2 ? preferred + Random::Range(-field / 2, field / 2) : Random::Range(0.0F, 360.0F);
-    if (!Physics::Raycast({origin, Util::HorizontalVector(angle)}, distance, Layers::Geometry, Triggers::kIgnore)) return angle;
+    const float angle =
+        i < kAngleTries / 2 ? preferred + Random::Range(-field / 2, field / 2) : Random::Range(0.0F, 360.0F);
+    if (!Physics::Raycast({origin, Util::HorizontalVector(angle)}, distance, Layers::Geometry, Triggers::kIgnore))
+      return angle;
   }
   return Random::Range(0.0F, 360.0F);
 }
@@ -87,9 +91,9 @@ bool AIUtil::IsJustThisCoverPositionFree(Cover& cover, Vec3 position, float thre
 }
 
 bool AIUtil::IsCoverPositionFree(Cover& cover, Vec3 position, float threshold, Ref<Actor> newcomer) {
-  return std::ranges::all_of(std::array{Ref(&cover), cover.LeftAdjacent(), cover.RightAdjacent()}, [&](Ref<Cover> each) {
-    return !each || IsJustThisCoverPositionFree(*each, position, threshold, newcomer);
-  });
+  return std::ranges::all_of(
+      std::array{Ref(&cover), cover.LeftAdjacent(), cover.RightAdjacent()},
+      [&](Ref<Cover> each) { return !each || IsJustThisCoverPositionFree(*each, position, threshold, newcomer); });
 }
 
 Vec3 AIUtil::ClosestToSegment(Vec3 from, Vec3 to, Vec3 point) {

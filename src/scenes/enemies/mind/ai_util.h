@@ -39,7 +39,8 @@ class AIUtil {
   /// Whether the cover faces the way from `a` to `b` closely enough.
   static bool IsGoodAngle(float maxTallAngle, float maxLowAngle, const Cover& cover, engine::Vec3 a, engine::Vec3 b,
                           bool isTall);
-  static bool IsJustThisCoverPositionFree(Cover& cover, engine::Vec3 position, float threshold, engine::Ref<Actor> newcomer);
+  static bool IsJustThisCoverPositionFree(Cover& cover, engine::Vec3 position, float threshold,
+                                          engine::Ref<Actor> newcomer);
   /// Counts those at the neighbouring covers too.
   static bool IsCoverPositionFree(Cover& cover, engine::Vec3 position, float threshold, engine::Ref<Actor> newcomer);
 

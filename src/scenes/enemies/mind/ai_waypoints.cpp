@@ -38,7 +38,8 @@ void AIWaypoints::OnFrame() {
   if (!_isVisiting || Waypoints.empty() || !IsAlive()) return;
   if (!std::exchange(_foundWaypoints, true)) Message("OnWaypointsFound");
   if (!_waypoint || *_waypoint >= Waypoints.size()) {
-    const auto nearest = std::ranges::min_element(Waypoints, {}, [this](const Waypoint& stop) { return DistanceTo(stop.Position); });
+    const auto nearest =
+        std::ranges::min_element(Waypoints, {}, [this](const Waypoint& stop) { return DistanceTo(stop.Position); });
     HeadFor(nearest - Waypoints.begin());
   }
 

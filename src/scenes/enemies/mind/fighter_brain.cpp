@@ -101,20 +101,25 @@ void FighterBrain::DescribeReports(Type<FighterBrain>& type) {
   type.Method("OnCallMade", &FighterBrain::OnCallMade);
   type.Method("OnNeedLight", &FighterBrain::NoteDarkness<true>);
   type.Method("OnDontNeedLight", &FighterBrain::NoteDarkness<false>);
-  for (const Name answer : std::initializer_list<Name>{"AssaultResponse", "CallResponse", "InvestigationResponse", "SearchResponse"}) {
+  for (const Name answer :
+       std::initializer_list<Name>{"AssaultResponse", "CallResponse", "InvestigationResponse", "SearchResponse"}) {
     type.Method(answer, &FighterBrain::Answer);
   }
 
   // It overhears the orders to fire and to move, whoever gives them.
-  type.Method("ToOpenFire", +[](FighterBrain& brain) { brain._hasOpenFire = true; });
-  type.Method("ToCloseFire", +[](FighterBrain& brain) { brain._hasOpenFire = false; });
+  type.Method(
+      "ToOpenFire", +[](FighterBrain& brain) { brain._hasOpenFire = true; });
+  type.Method(
+      "ToCloseFire", +[](FighterBrain& brain) { brain._hasOpenFire = false; });
   type.Method("ToStopMoving", &FighterBrain::NoteStop);
   for (const Name order : std::initializer_list<Name>{"ToWalkTo", "ToRunTo", "ToSprintTo"}) {
     type.Method(order, &FighterBrain::NoteMoveTarget);
   }
-  for (const Name order : std::initializer_list<Name>{"ToCircle", "ToWalkInDirection", "ToRunInDirection", "ToSprintInDirection",
-                                                      "ToWalkFrom", "ToRunFrom", "ToSprintFrom"}) {
-    type.Method(order, +[](FighterBrain& brain) { brain._moveTarget.reset(); });
+  for (const Name order :
+       std::initializer_list<Name>{"ToCircle", "ToWalkInDirection", "ToRunInDirection", "ToSprintInDirection",
+                                   "ToWalkFrom", "ToRunFrom", "ToSprintFrom"}) {
+    type.Method(
+        order, +[](FighterBrain& brain) { brain._moveTarget.reset(); });
   }
 }
 

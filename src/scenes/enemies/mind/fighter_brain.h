@@ -39,8 +39,8 @@ enum class FighterState {
   process,
 };
 
-/// Decides what an enemy does, and has the other parts of its mind do it. A change of state is asked for, and carried out
-/// at the start of the next frame. Each topic has its own source file, fighter_*.cpp.
+/// Decides what an enemy does, and has the other parts of its mind do it. A change of state is asked for, and carried
+/// out at the start of the next frame. Each topic has its own source file, fighter_*.cpp.
 class FighterBrain : public BaseBrain, public IAlertListener, public ICharacterHealthListener {
  public:
   float AvoidDistance = 4;   ///< A threat that is seen nearer than this is backed away from.

@@ -140,7 +140,8 @@ bool FighterBrain::KeepAllySpacing() {
 
 void FighterBrain::AvoidGrenades() {
   const auto& live = Grenade::All();
-  const auto near = std::ranges::find_if(live, [this](Ref<Grenade> each) { return DistanceTo(each->Position()) < each->ExplosionRadius; });
+  const auto near = std::ranges::find_if(
+      live, [this](Ref<Grenade> each) { return DistanceTo(each->Position()) < each->ExplosionRadius; });
   _grenadeAvoidReaction = near == live.end() ? 0 : _grenadeAvoidReaction + Time::Delta();
   if (near == live.end() || _grenadeAvoidReaction < GrenadeAvoidance.ReactionTime) return;
   _avoidedGrenadePosition = (*near)->Position();
@@ -149,7 +150,8 @@ void FighterBrain::AvoidGrenades() {
 }
 
 void FighterBrain::ThrowGrenades() {
-  if (!Threat() || !IsThreatFresh() || _thrownGrenadeCount >= Grenades.GrenadeCount || !_motor->PotentialGrenade()) return;
+  if (!Threat() || !IsThreatFresh() || _thrownGrenadeCount >= Grenades.GrenadeCount || !_motor->PotentialGrenade())
+    return;
   if (!CanSeeTheThreat() && !ThreatCover() && !_isInDarkness) return;
 
   if (_grenadeTimer < (_thrownGrenadeCount == 0 ? Grenades.FirstCheckDelay : Grenades.Interval)) {
@@ -167,7 +169,9 @@ void FighterBrain::ThrowGrenades() {
 
 bool FighterBrain::TryThrow() {
   const Vec3 target = LastKnownThreatPosition();
-  const auto lies_there = [target](Ref<Grenade> each) { return Distance(each->Position(), target) < each->ExplosionRadius / 2; };
+  const auto lies_there = [target](Ref<Grenade> each) {
+    return Distance(each->Position(), target) < each->ExplosionRadius / 2;
+  };
   if (std::ranges::any_of(Grenade::All(), lies_there)) return false;
 
   std::array<Vec3, GrenadePath::kMaxPoints> points;

@@ -45,7 +45,9 @@ struct AIApproximationSettings {
 
   static void Describe(engine::Type<AIApproximationSettings>& type);
 
-  float Get(float distance) const { return engine::Lerp(Min, Max, engine::InverseLerp(MinDistance, MaxDistance, distance)); }
+  float Get(float distance) const {
+    return engine::Lerp(Min, Max, engine::InverseLerp(MinDistance, MaxDistance, distance));
+  }
 };
 
 /// When a hit sends a fighter into hiding, and for how long.

@@ -229,12 +229,21 @@ void FighterBrain::Alarm() {
 
 void FighterBrain::ApplySpeed() {
   if (!Speed.Enabled) return;
-  const std::pair<FighterState, float> speeds[] = {
-      {idle, Speed.Patrol},         {idleButAlerted, Speed.Patrol},   {patrol, Speed.Patrol},
-      {takeCover, Speed.TakeCover}, {switchCover, Speed.SwitchCover}, {takeDefenseCover, Speed.RetreatToCover},
-      {avoidAndFight, Speed.Avoid}, {avoidGrenade, Speed.Avoid},      {retreatToCover, Speed.RetreatToCover},
-      {circle, Speed.Circle},       {assault, Speed.Assault},         {investigate, Speed.Investigate},
-      {search, Speed.Search},       {runAway, Speed.Flee},            {flee, Speed.Flee}};
+  const std::pair<FighterState, float> speeds[] = {{idle, Speed.Patrol},
+                                                   {idleButAlerted, Speed.Patrol},
+                                                   {patrol, Speed.Patrol},
+                                                   {takeCover, Speed.TakeCover},
+                                                   {switchCover, Speed.SwitchCover},
+                                                   {takeDefenseCover, Speed.RetreatToCover},
+                                                   {avoidAndFight, Speed.Avoid},
+                                                   {avoidGrenade, Speed.Avoid},
+                                                   {retreatToCover, Speed.RetreatToCover},
+                                                   {circle, Speed.Circle},
+                                                   {assault, Speed.Assault},
+                                                   {investigate, Speed.Investigate},
+                                                   {search, Speed.Search},
+                                                   {runAway, Speed.Flee},
+                                                   {flee, Speed.Flee}};
   for (const auto& [state, speed] : speeds) {
     if (state == _state) _motor->Speed = speed;
   }
@@ -256,7 +265,8 @@ void FighterBrain::RunState() {
     case switchCover: return RunCoverSearch();
     case fightInCover: return RunFightInCover();
     case hideInCover:
-      if (!CheckAvoidance() && !KeepAllySpacing() && _stateTime > Retreat.HideDuration && Threat()) Request(fightInCover);
+      if (!CheckAvoidance() && !KeepAllySpacing() && _stateTime > Retreat.HideDuration && Threat())
+        Request(fightInCover);
       return;
     case avoidAndFight:
       TurnAndAim();

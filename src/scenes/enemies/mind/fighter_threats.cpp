@@ -27,10 +27,17 @@ Ref<FighterBrain> BrainOf(Ref<Actor> actor) { return actor ? actor->GetComponent
 
 }  // namespace
 
-bool FighterBrain::Sees(Ref<Actor> actor) const { return std::ranges::find(_visibleActors, actor) != _visibleActors.end(); }
+bool FighterBrain::Sees(Ref<Actor> actor) const {
+  return std::ranges::find(_visibleActors, actor) != _visibleActors.end();
+}
 
 void FighterBrain::TakeSeenThreat(Ref<Actor> actor) {
-  TakeThreat({.threat = actor, .position = actor->Position(), .cover = actor->Cover(), .time = Now(), .isVisible = true, .isActual = true});
+  TakeThreat({.threat = actor,
+              .position = actor->Position(),
+              .cover = actor->Cover(),
+              .time = Now(),
+              .isVisible = true,
+              .isActual = true});
 }
 
 void FighterBrain::TakeThreat(const ThreatReport& report) {
@@ -62,7 +69,8 @@ void FighterBrain::TellFriendsOfEnemy() {
 
 void FighterBrain::ReactToThreat(const ThreatReport& report) {
   const bool is_calm = State() <= patrol;
-  if (is_calm && TakeCoverImmediatelyChance > 0 && Random::Value() <= TakeCoverImmediatelyChance) return Request(takeCover);
+  if (is_calm && TakeCoverImmediatelyChance > 0 && Random::Value() <= TakeCoverImmediatelyChance)
+    return Request(takeCover);
   if (State() == investigate && !report.isActual) return Message("ToInvestigatePosition", report.position);
   if (!is_calm && State() != search && State() != investigate) return;
 
@@ -75,7 +83,8 @@ void FighterBrain::ReactToThreat(const ThreatReport& report) {
 
 void FighterBrain::GuessThreat(Ref<Actor> actor, Vec3 position, bool isHeard) {
   const float error = Approximation.Get(DistanceTo(position));
-  ThreatReport guess{.threat = actor, .position = position, .time = Now(), .isHeard = isHeard, .isActual = error < kNegligibleError};
+  ThreatReport guess{
+      .threat = actor, .position = position, .time = Now(), .isHeard = isHeard, .isActual = error < kNegligibleError};
   for (int i = 0; i < kGuessTries && !guess.isActual; ++i) {
     const Vec3 direction = Util::HorizontalVector(Random::Range(0.0F, 360.0F));
     const auto place = AIUtil::GetClosestStandablePosition(position + direction * Random::Range(error / 4, error));
@@ -131,7 +140,8 @@ void FighterBrain::OnSeeDeath(Ref<Actor> actor) {
   if (actor != Threat()) return;
   RemoveThreat();
   std::vector<Ref<Actor>> enemies = _visibleActors;
-  std::erase_if(enemies, [this](Ref<Actor> other) { return !other || !other->IsAlive() || other->Side == _actor->Side; });
+  std::erase_if(enemies,
+                [this](Ref<Actor> other) { return !other || !other->IsAlive() || other->Side == _actor->Side; });
   if (const Ref<Actor> next = AIUtil::FindClosestActor(enemies, Position())) {
     TakeSeenThreat(next);
   } else if (!IsHoldingIndefinitely() && !TryInvestigate() && !TrySearch()) {
@@ -145,7 +155,8 @@ void FighterBrain::ReactToAggressor(Ref<Actor> attacker, bool isHeard, bool isSe
   if (!Sees(attacker) && DistanceTo(attacker->Position()) > GuessDistance) {
     return GuessThreat(attacker, attacker->Position(), isHeard);
   }
-  TakeThreat({attacker, attacker->Position(), attacker->Cover(), Now(), isHeard || Sees(attacker), false, true, isSeenByFriend});
+  TakeThreat({attacker, attacker->Position(), attacker->Cover(), Now(), isHeard || Sees(attacker), false, true,
+              isSeenByFriend});
 }
 
 void FighterBrain::OnHit(const Hit& hit) {
@@ -197,7 +208,8 @@ void FighterBrain::OnFoundFriend(Ref<Actor> ally) {
   if (!brain || std::ranges::count(_friends, brain) > 0) return;
   _friends.push_back(brain);
   if (!brain->Threat()) return;
-  Message(brain->HasSeenTheEnemy() && brain->IsThreatFresh() ? Name("OnFriendFoundEnemy") : Name("OnFriendKnowsEnemy"), ally);
+  Message(brain->HasSeenTheEnemy() && brain->IsThreatFresh() ? Name("OnFriendFoundEnemy") : Name("OnFriendKnowsEnemy"),
+          ally);
 }
 
 void FighterBrain::OnLostFriend(Ref<Actor> ally) { std::erase(_friends, BrainOf(ally)); }
@@ -232,7 +244,11 @@ void FighterBrain::OnFriendFoundEnemy(Ref<Actor> ally) {
 void FighterBrain::OnSpawn(Ref<Actor> caller) {
   if (const Ref<FighterBrain> brain = BrainOf(caller)) {
     const ThreatReport& known = brain->Known();
-    TakeThreat({.threat = known.threat, .position = known.position, .cover = known.cover, .time = known.time, .isActual = true});
+    TakeThreat({.threat = known.threat,
+                .position = known.position,
+                .cover = known.cover,
+                .time = known.time,
+                .isActual = true});
   } else if (caller) {
     TakeThreat({.position = caller->Position(), .time = Now()});
   } else if (!TrySearch()) {

@@ -77,7 +77,8 @@ void AddCovers(SearchGraph& graph) {
   for (Ref<Cover> cover : Scene::FindAll<Cover>()) {
     // Either walk ends where it has been before, since covers may form a ring.
     std::unordered_set<Ref<Cover>> passed{cover};
-    while (cover->LeftAdjacent() && !used.contains(cover->LeftAdjacent()) && passed.insert(cover->LeftAdjacent()).second) {
+    while (cover->LeftAdjacent() && !used.contains(cover->LeftAdjacent()) &&
+           passed.insert(cover->LeftAdjacent()).second) {
       cover = cover->LeftAdjacent();
     }
     int previous = SearchPoint::kNone;
@@ -89,7 +90,7 @@ SearchGraph GatherPoints() {
   SearchGraph graph;
   AddCovers(graph);
   for (const Ref<SearchZone> zone : Scene::FindAll<SearchZone>()) {
-    for (const Vec3 place : zone->Points(BlockThreshold)) graph.Assign(graph.AddPoint({place, kZero, false}));
+    for (const Vec3& place : zone->Points(BlockThreshold)) graph.Assign(graph.AddPoint({place, kZero, false}));
   }
   return graph;
 }
@@ -124,8 +125,9 @@ void SearchGraph::Add(SearchBlock& block, int index) const {
 
 bool SearchGraph::IsClose(const SearchBlock& block, int index) const {
   const Vec3 place = Points[index].Position;
-  return Distance(place, block.Center) < BlockCenterThreshold ||
-         std::ranges::any_of(block.Indices, [&](int other) { return Distance(place, Points[other].Position) < BlockThreshold; });
+  return Distance(place, block.Center) < BlockCenterThreshold || std::ranges::any_of(block.Indices, [&](int other) {
+           return Distance(place, Points[other].Position) < BlockThreshold;
+         });
 }
 
 void SearchGraph::MergeInto(size_t block) {
