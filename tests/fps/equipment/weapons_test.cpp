@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "data/items/inventory_data.h"
+#include "data/items/item_data.h"
 #include "engine/prelude.h"
 #include "fps/core/camera/player_camera.h"
 #include "fps/equipment/weapons/gun.h"
+#include "fps/equipment/weapons/melee_weapon.h"
 #include "kit/first_person.h"
 #include "support/fixture.h"
 
@@ -106,4 +108,21 @@ TEST(WeaponCorrector, SlideFollowsTheMagazineOfEachOfTwoPistols) {
   EXPECT_NEAR(slide->LocalPosition().z, closed - 0.03F, 0.002);
   DrawSlot(0);
   EXPECT_NEAR(slide->LocalPosition().z, closed, 0.002);
+}
+
+TEST(Weapons, DoWhatTheirSurvivalRowsPromise) {
+  EnterWith({});
+  const auto guns = Scene::FindAll<Gun>(Inactive::kInclude);
+  ASSERT_FALSE(guns.empty());
+  for (const auto gun : guns) {
+    const auto row = Thornvale::ItemData::Get(gun->CorrespondingItemName());
+    EXPECT_EQ(gun->EInfo().As<GunInfo>()->Projectile.RayImpact.m_MaxDamage, row->m_伤害) << row->id;
+    EXPECT_EQ(gun->MagazineSize(), row->m_弹药) << row->id;
+  }
+  for (const auto weapon : Scene::FindAll<MeleeWeapon>(Inactive::kInclude)) {
+    const auto row = Thornvale::ItemData::Get(weapon->CorrespondingItemName());
+    if (!row) continue;  // Bare hands.
+    for (const auto& swing : weapon->EInfo().As<MeleeWeaponInfo>()->MeleeSettings.Swings)
+      EXPECT_EQ(swing.HitDamage, row->m_伤害) << row->id;
+  }
 }
