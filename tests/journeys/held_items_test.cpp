@@ -1,5 +1,6 @@
 #include "engine/prelude.h"
-#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "fps/core/interaction/item_pickup.h"
 #include "fps/core/camera/player_camera.h"
 #include "fps/core/items/item.h"
 #include "fps/equipment/equipment_item.h"
@@ -65,11 +66,13 @@ void HoldEach(Driver& game) {
   }
 }
 
-void UseBareHands(Driver& game) {
+void ReadTheCompass(Driver& game) {
   game.Look({300, 0}, 0.3F);
   StepSeconds(1);
   EXPECT_LT(Angle(Flat(Part("Needle")->Forward()), kForward), 15);
+}
 
+void UseBareHands(Driver& game) {
   game.Press(Key::Digit3);
   StepSeconds(1);
   game.Press(Key::MouseLeft);
@@ -82,6 +85,28 @@ void UseBareHands(Driver& game) {
   StepSeconds(1.1F);
   EXPECT_TRUE(Fighter().Healing.Active());
   game.Picture("syringe");
+  StepUntil([] { return !Fighter().Healing.Active(); });
+}
+
+void TryTheRangeExtras(Driver& game) {
+  game.Press(Key::F12);
+  game.WaitForText("to hide the instructions");
+  TakeOut("手枪");
+  const auto plain = Part("Model")->GetComponent<MeshRenderer>()->model;
+  game.Press(Key::U);
+  EXPECT_NE(Part("Model")->GetComponent<MeshRenderer>()->model, plain);
+  EXPECT_EQ(Fighter().EquippedItem.Get()->GetProperty("Skin ID")->Integer(), 1);
+
+  const size_t pickups = ItemPickup::itemPickups.size();
+  StrideTo(game, Scene::FindObject("AmmunitionDispenser")->Position() + kBack * 1.6F);
+  game.LookAt(Scene::FindObject("AmmunitionDispenser")->Position() + kUp * 0.3F);
+  for (int press = 0; press < 2; ++press) {
+    game.Hold(Key::E, 0.6F);
+    Step(2);
+  }
+  StepSeconds(1);
+  EXPECT_EQ(ItemPickup::itemPickups.size(), pickups + 2) << "the second press came too soon";
+  game.Picture("extras");
 }
 
 }  // namespace
@@ -90,6 +115,8 @@ TEST(Journey, HeldItems) {
   Play({.scene = "靶场"}, [](Driver& game) {
     StepSeconds(4);
     HoldEach(game);
+    ReadTheCompass(game);
     UseBareHands(game);
+    TryTheRangeExtras(game);
   });
 }
