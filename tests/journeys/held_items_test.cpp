@@ -1,7 +1,7 @@
 #include "engine/prelude.h"
 #include "engine/render/mesh_renderer.h"
-#include "fps/core/interaction/item_pickup.h"
 #include "fps/core/camera/player_camera.h"
+#include "fps/core/interaction/item_pickup.h"
 #include "fps/core/items/item.h"
 #include "fps/equipment/equipment_item.h"
 #include "kit/first_person.h"

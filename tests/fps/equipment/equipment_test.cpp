@@ -145,7 +145,9 @@ TEST(EquipmentHandler, SpreadsRaysByTheFirstStateThatAppliesAndByAiming) {
 
 TEST(EquipmentPhysicsHandler, TheViewModelSwingsOnLandingAndComesBackToTheEye) {
   CarryOnly({"手枪", "步枪"});
-  const auto item_offset = [] { return Distance(Rig()->EquipmentItem()->Position(), Rig()->ItemUseTransform()->Position()); };
+  const auto item_offset = [] {
+    return Distance(Rig()->EquipmentItem()->Position(), Rig()->ItemUseTransform()->Position());
+  };
   Fighter().FallImpact.Send(8);
   StepSeconds(0.1F);
   EXPECT_GT(item_offset(), 0.01);
