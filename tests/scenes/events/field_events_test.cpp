@@ -1,0 +1,127 @@
+#include <algorithm>
+#include <map>
+
+#include "data/items/item_data.h"
+#include "data/save/field_event_data.h"
+#include "data/save/player_data.h"
+#include "data/the_data.h"
+#include "engine/prelude.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "scenes/enemies/npc_asset.h"
+#include "scenes/events/attack_warning.h"
+#include "scenes/events/field_events_asset.h"
+#include "scenes/events/gate.h"
+#include "support/fixture.h"
+#include "support/journey.h"
+
+namespace {
+
+using namespace engine;
+using namespace support;
+using namespace Thornvale;
+
+FieldEventsAsset& Table() { return *FieldEventsAsset::Instance(); }
+FieldEventData& Scheduled() { return *PlayerData::Get()->fieldEventData; }
+
+void EnterShelter() {
+  LoadScene("避难所");
+  StepUntil([] { return Gate::Instance->m_初始化完成; });
+  Step(3);
+}
+
+void LetArriveIn(EventBaseData& entry, float hours) {
+  const auto delay = static_cast<float>(FieldEventsAsset::RowOf(entry)->m_来袭时间);
+  entry.creationTime = PlayerData::Get()->GetTotalTime() + hours - delay;
+  Step(2);
+}
+
+TEST(FieldEvents, TheShippedTableIsValidAndEasiestFirst) {
+  EXPECT_EQ(Table().m_野外事件列表.size(), 735);
+  EXPECT_TRUE(Table().m_文件合法);
+  EXPECT_TRUE(
+      std::ranges::is_sorted(Table().m_野外事件列表, {}, [](const auto& row) { return row->m_统计数据->m_难度; }));
+  Table().检测数据合法性();
+
+  Table().m_野外事件列表[1]->id = Table().m_野外事件列表[0]->id;
+  ExpectError("  重复 ！");
+  Table().检测数据合法性();
+}
+
+TEST(FieldEvents, ANewRowClampsItsTroopsAndLevel) {
+  TheData::LoadTables("");
+  Table().m_物品列表 = {ItemData::Get("木材")};
+  const Ref<NPCAsset> kind = Table().m_非玩家角色列表.front();
+  const NPCAttribute strongest = kind->f_综合属性(99);
+  for (const auto& [asked, troops] : {std::pair{1, 3}, {11, 11}, {31, 30}}) {
+    Table().f_创建新事件({kind, kind}, asked, 101);
+    const IntrusionEvent& row = *Table().m_野外事件列表.back();
+    EXPECT_EQ(row.m_标题, "一波" + kind->titlePro() + " 来袭！");
+    EXPECT_EQ(row.m_奖励列表.size(), 9);
+    EXPECT_EQ(row.m_统计数据->m_总兵力, troops);
+    EXPECT_EQ(row.m_统计数据->m_难度, strongest.m_生命 + strongest.m_攻击 * troops * 20);
+  }
+}
+
+TEST(FieldEvents, ARewardIsAsLikelyAsItsMirrorIsValuable) {
+  TheData::LoadTables("");
+  const std::map<std::string, std::pair<int, double>> values_and_shares = {
+      {"木材", {7, 0.1}}, {"石头", {1, 0.7}}, {"纤维", {2, 0.2}}};
+  for (const auto& [id, expected] : values_and_shares)
+    Table().m_物品列表.emplace_back(ItemData::Get(id))->m_价值 = expected.first;
+
+  constexpr int kDraws = 5000;
+  const auto drawn = Table().f_暴击物品(kDraws);
+  for (const auto& [id, expected] : values_and_shares)
+    EXPECT_NEAR(static_cast<double>(std::ranges::count(drawn, ItemData::Get(id))) / kDraws, expected.second, 0.03)
+        << id;
+}
+
+TEST(Gate, ReplacesUnknownEventsAndFavoursEasyOnesAtFirst) {
+  const std::string known = Table().m_野外事件列表.back()->id;
+  for (const std::string& id : {std::string("withdrawn"), known})
+    Scheduled().eventDatas.push_back(std::make_shared<EventBaseData>(EventBaseData{id, 24}));
+  EnterShelter();
+  ASSERT_EQ(Scheduled().eventDatas.size(), 5);
+  EXPECT_EQ(Scheduled().eventDatas.front()->id, known);
+
+  const auto easy_draws_in_1000 = [] {
+    const int hardest_easy = Table().m_野外事件列表[73]->m_统计数据->m_难度;
+    int easy = 0;
+    for (int i = 0; i < 1000; ++i) easy += Gate::Instance->f_任意事件()->m_统计数据->m_难度 <= hardest_easy ? 1 : 0;
+    return easy;
+  };
+  EXPECT_NEAR(easy_draws_in_1000(), 935, 40);
+  PlayerData::Get()->day = 99;
+  EXPECT_NEAR(easy_draws_in_1000(), 380, 70);
+}
+
+TEST(AttackWarning, CountsDownToTheNearestEventAndNeedsAllFiveToAttack) {
+  Driver game;
+  EnterShelter();
+  const auto warning = L_碉堡怪物来袭提示::Instance;
+  auto& events = Scheduled().eventDatas;
+  struct Case {
+    float hours;
+    const char* text;
+    bool imminent;
+  };
+  for (const Case& each : {Case{3.11F, "3H6m", false}, Case{2.995F, "2H59m", true}, Case{0.51F, "30m", true}}) {
+    LetArriveIn(*events[3], each.hours);
+    EXPECT_EQ(warning->m_text->text, each.text);
+    EXPECT_EQ(L_碉堡怪物来袭提示::m_怪物即将来袭, each.imminent) << each.hours;
+  }
+
+  const auto fifth = events.back();
+  events.pop_back();
+  LetArriveIn(*events[3], 0);
+  EXPECT_EQ(warning->GetComponent<ui::CanvasGroup>()->alpha, 0);
+  EXPECT_FALSE(L_碉堡怪物来袭提示::m_怪物即将来袭);
+  EXPECT_EQ(Scene::CurrentName(), "避难所");
+
+  events.push_back(fifth);
+  game.WaitForText("整理武器装备，迎战来袭怪物");
+  EXPECT_EQ(Scheduled().select, 3);
+}
+
+}  // namespace
