@@ -2,15 +2,17 @@
 
 #include "engine/content/content.h"
 #include "engine/prelude.h"
+#include "engine/render/camera.h"
 #include "fps/core/entity/player.h"
+#include "support/driver.h"
 #include "support/fixture.h"
 
 using namespace engine;
 
 namespace kit {
 
-void LoadBattlefield(const std::string& children) {
-  support::WriteContent("scenes/battlefield.yaml", R"(
+void WriteBattlefield(const std::string& scene, const std::string& children) {
+  support::WriteContent("scenes/" + scene + ".yaml", R"(
 extends: fps/_scene
 children:
   - {extends: lighting/daylight}
@@ -21,6 +23,10 @@ children:
       Terrain: {size: [90, 90], roughness: 0, layers: [{color: grass}]}
       BoxCollider: {center: [0, -0.5, 0], size: [90, 1, 90]}
 )" + children);
+}
+
+void LoadBattlefield(const std::string& children) {
+  WriteBattlefield("battlefield", children);
   support::LoadScene("battlefield");
   support::Step(3);
 }
@@ -33,5 +39,14 @@ Ref<Mirelock::CharacterMotor> SpawnEnemy(const std::string& name, Vec3 position)
 }
 
 float PlayerHealth() { return Brackfell::Player::Instance()->Health.Get(); }
+
+void PictureFrom(support::Driver& game, std::string_view moment, Vec3 eye, Vec3 subject) {
+  const Ref<SceneObject> camera = Camera::Main()->Owner();
+  const Vec3 position = camera->Position();
+  const Quat rotation = camera->Rotation();
+  camera->SetPose(eye, LookRotation(subject - eye));
+  game.Picture(moment);
+  camera->SetPose(position, rotation);
+}
 
 }  // namespace kit

@@ -1,19 +1,29 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/math/math.h"
 #include "scenes/enemies/body/character_motor.h"
 
+namespace support {
+class Driver;
+}
+
 namespace kit {
 
-/// Loads a flat field with the first-person player at the origin, facing +z, and the enemy health bar. `children` are
-/// further lines of the scene's list, such as covers.
+/// Writes a scene: a flat field with the first-person player at the origin, facing +z, and the enemy health bar.
+/// `children` are further lines of the scene's list, such as covers.
+void WriteBattlefield(const std::string& scene, const std::string& children);
+/// Writes such a field, and loads it.
 void LoadBattlefield(const std::string& children = "");
 
 /// An enemy from "templates/enemies/", facing the origin, once it has taken its attributes and its weapon's.
 engine::Ref<Mirelock::CharacterMotor> SpawnEnemy(const std::string& name, engine::Vec3 position);
 
 float PlayerHealth();
+
+/// Takes a picture from somewhere else than the player's eyes.
+void PictureFrom(support::Driver& game, std::string_view moment, engine::Vec3 eye, engine::Vec3 subject);
 
 }  // namespace kit

@@ -76,16 +76,6 @@ void WalkIntoCover(Ref<CharacterMotor> motor, Vec3 place) {
 
 Ref<Gun> GunOf(Ref<CharacterMotor> motor) { return motor->EquippedWeapon().Gun().As<Gun>(); }
 
-/// Takes a picture from somewhere else than the player's eyes.
-void PictureFrom(Driver& game, std::string_view moment, Vec3 eye, Vec3 subject) {
-  const Ref<SceneObject> camera = Camera::Main()->Owner();
-  const Vec3 position = camera->Position();
-  const Quat rotation = camera->Rotation();
-  camera->SetPose(eye, LookRotation(subject - eye));
-  game.Picture(moment);
-  camera->SetPose(position, rotation);
-}
-
 /// Sends the player's damage to whatever lies first on a level line from in front, as his weapons do.
 void Strike(Ref<CharacterMotor> motor, float height, DamageType type, float damage, float penetration) {
   const auto hit =
