@@ -1,0 +1,56 @@
+#include "data/settings/game_data.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/light.h"
+#include "survival/game/the_audio.h"
+#include "survival/player/player_fixture.h"
+#include "world/objects/selectable.h"
+
+using namespace engine;
+using namespace support;
+
+namespace Thornvale {
+namespace {
+
+using LightAndSound = PlayerTest;
+
+TEST_F(LightAndSound, AChannelKeepsItsSoundUnlessCutOffAndFollowsTheSavesVolume) {
+  const auto audio = TheAudio::Get();
+  const auto first = Content::Load<AudioClip>("ambience/day");
+  const auto second = Content::Load<AudioClip>("ambience/night");
+  audio->PlaySFX("effect", first, 0.8F);
+  audio->PlaySFX("effect", second, 0.8F, /*priority=*/false);
+  EXPECT_EQ(audio->GetChannel("effect")->clip, first);
+  audio->PlaySFX("effect", second, 0.8F);
+  EXPECT_EQ(audio->GetChannel("effect")->clip, second);
+
+  audio->PlayMusic("tune", first, 0.4F);
+  PlayerData::Get()->sfx_volume = 0.5F;
+  PlayerData::Get()->music_volume = 0.25F;
+  audio->RefreshVolume();
+  audio->RefreshVolume();  // Must not compound.
+  EXPECT_FLOAT_EQ(audio->GetChannel("effect")->volume, 0.4F);
+  EXPECT_FLOAT_EQ(audio->GetMusicChannel("tune")->volume, 0.1F);
+}
+
+TEST_F(LightAndSound, ASceneOpensInTheLightOfItsHourAndDawnComesGradually) {
+  const auto tuning = GameData::Get();
+  PlayerData::Get()->day_time = 3;
+  const auto sun = Build<Light>("{extends: lighting/daylight, components: {TheRender: {}}}");
+  Step(2);
+  EXPECT_FLOAT_EQ(sun->intensity, tuning->night_light_dir_intensity);
+
+  PlayerData::Get()->day_time = 6;
+  EXPECT_GT(StepUntil([&] { return sun->intensity == tuning->day_light_dir_intensity; }), 1);
+}
+
+TEST_F(LightAndSound, DistantObjectsRestUntilTheViewComesNear) {
+  const auto rock = Build<Selectable>("{position: [35, 0, 0], components: {Selectable: {active_range: 12}}}");
+  Build("components: {TheRender: {}}");
+  StepUntil([&] { return !rock->AreScriptsActive(); });
+  player->Owner()->SetPosition({35, 0, -3});
+  StepUntil([&] { return rock->AreScriptsActive(); });
+}
+
+}  // namespace
+}  // namespace Thornvale
