@@ -1,9 +1,9 @@
 #include "budget.h"
-#include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/render/triangle_list.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/text.h"
+#include "rates.h"
 #include "support/fixture.h"
 #include "survival/game/the_game.h"
 #include "survival_ui/items/equip_panel.h"
@@ -19,9 +19,7 @@ int DrawCalls() {
 
 /// The shelter with the HUD, the inventory, the bag and the equipment open, and every fade over.
 void OpenInventory() {
-  support::PrepareProcess();
-  engine::Window::OpenOffscreen();
-  Renderer::Start();
+  PrepareToDraw();
   support::LoadScene("避难所");
   Thornvale::EquipPanel::Instance()->Open();
   support::StepSeconds(3);

@@ -1,11 +1,9 @@
 // What a generated world costs to build, to run and to draw.
 
-#include <chrono>
-
 #include "budget.h"
-#include "engine/platform/window.h"
 #include "engine/prelude.h"
 #include "engine/render/renderer.h"
+#include "rates.h"
 #include "support/fixture.h"
 #include "survival/player/player_character.h"
 #include "worldgen/biome_zone.h"
@@ -46,21 +44,15 @@ void BakeNavigation(benchmark::State& state) {
 }
 
 double GameSecondsPerRealSecond() {
-  constexpr float kSeconds = 30;
   support::PrepareProcess();
   support::LoadScene("荒野");
-  support::StepSeconds(2);
-  const auto start = std::chrono::steady_clock::now();
-  support::StepSeconds(kSeconds);
-  return kSeconds / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return SceneSpeed();
 }
 
 /// The most that a view from the middle of any zone takes.
 std::function<double()> WorstView(int RenderStatistics::*figure) {
   return [figure] {
-    support::PrepareProcess();
-    Window::OpenOffscreen();
-    Renderer::Start();
+    PrepareToDraw();
     support::LoadScene("荒野");
     int worst = 0;
     for (const auto zone : WorldGenerator::Get()->Zones()) {
