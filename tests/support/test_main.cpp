@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,9 @@ std::vector<std::string> SelectedTests() {
 
 void RunOnly(const std::string& name) {
   support::PrepareProcess();
+  // The selection is already this shard's share. Shared out again, the one test would be skipped and count as passed.
+  unsetenv("GTEST_TOTAL_SHARDS");
+  unsetenv("GTEST_SHARD_INDEX");
   GTEST_FLAG_SET(filter, name);
   testing::TestEventListeners& listeners = UnitTest::GetInstance()->listeners();
   listeners.Append(new OneTestPrinter(listeners.Release(listeners.default_result_printer())));
