@@ -57,19 +57,20 @@ void BuyTheSecondOffer(Driver& game) {
     return Scene::FindObject("Shop/Window/Body/Offers")->Child(2)->GetComponent<ShopLattice>()->m_售价按钮;
   };
 
+  const int carried = CountCarried(offer.item_id);
   Save().m_金币 = price - 1;
   game.Click(button());
   game.WaitForText("金币不足！");
   game.Click("知道了");
   EXPECT_EQ(Offers(), before);
-  EXPECT_EQ(CountCarried(offer.item_id), 0);
+  EXPECT_EQ(CountCarried(offer.item_id), carried);
 
   Save().m_金币 = price;
   StepSeconds(0.5F);
   game.Click(button());
   game.WaitForText(fmt::format("购买了{}X{}", offer.item_id, offer.quantity));
   EXPECT_EQ(Save().m_金币, 0);
-  EXPECT_EQ(CountCarried(offer.item_id), offer.quantity);
+  EXPECT_EQ(CountCarried(offer.item_id), carried + offer.quantity);
   EXPECT_THAT(Offers(), testing::ElementsAre(before[0], before[2], before[3], before[4]));
 }
 
@@ -93,7 +94,6 @@ void SellSteel(Driver& game) {
   game.WaitForText("售卖价格:0");
   game.Drag(CellWith("小背包"), EmptyCell("SellBox"));
   game.WaitForText("小背包不能出售！");
-  if (game.Sees("知道了")) game.Click("知道了");
   game.Drag(CellWith("钢锭"), EmptyCell("SellBox"));
   game.WaitForText(fmt::format("售卖价格:{}", price));
   CheckedPicture(game, "sell");
@@ -173,6 +173,12 @@ TEST(Journey, ShopAndSupplies) {
     CloseWindow(game, "Shop");
     StartWith({});
     SellSteel(game);
+    game.Click(Target::Named("SellBox/Close"));
+
+    const Vec3 chest = Scene::FindObject("RewardsChest")->Position();
+    WalkTo(game, chest, 4);
+    game.Click(chest + kUp * 0.5F);
+    game.WaitForText("--战利品--");
   });
   EXPECT_THAT(log_server.Requests(), testing::IsEmpty()) << "only a phone reports its start";
 
