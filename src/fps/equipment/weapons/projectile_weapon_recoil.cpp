@@ -16,9 +16,9 @@ namespace {
 
 constexpr float kSettledRecoil = 0.15F;  ///< Square degrees that are not worth giving back.
 
-/// Takes the player's own turn off one axis of the pending return, when their signs differ.
+/// Takes the player's own turn off one axis of the pending return, when their signs differ. It never passes zero.
 void CorrectByHand(float& pending, float turn) {
-  if (pending != 0 && Sign(turn) != Sign(pending)) pending = std::max(pending + turn, 0.0F);
+  if (Sign(turn) != Sign(pending)) pending = MoveTowards(pending, 0.0F, std::abs(turn));
 }
 
 void CorrectByHand(Vec2& pending, Vec2 turn) {
