@@ -77,8 +77,14 @@ void SetOutFor(Driver& game, const std::string& site) {
 
 void Die() { Fighter().ChangeHealth.Try({.Delta = -10'000}); }
 
-void WalkOutOfTheGate(Driver& game, const std::string& scene) {
-  MarchTo(game, Scene::FindObject("AirWall")->Position(), [&] { return Scene::CurrentName() != scene || game.Sees("..."); });
+/// Walks up to the site's gate, and on into it for a while or until the fight is left.
+void WalkOutOfTheGate(Driver& game) {
+  const std::string site = Scene::CurrentName();
+  const Vec3 gate = Scene::FindObject("AirWall")->Position();
+  MarchTo(game, gate, [&] { return Length(Flat(gate - Fighter().Position())) < 4; });
+  game.KeyDown(Key::W);
+  StepsTo([&] { return Scene::CurrentName() != site; }, 3);
+  game.KeyUp(Key::W);
 }
 
 TEST(Journey, Ambush) {
@@ -194,7 +200,7 @@ TEST(Journey, Exploration) {
   Play(InShelter(), [](Driver& game) {
     SetOutFor(game, "废弃村庄");
     const Vec3 start = Fighter().Position();
-    WalkOutOfTheGate(game, "废弃村庄");
+    WalkOutOfTheGate(game);
     StepSeconds(1);
     ASSERT_EQ(Scene::CurrentName(), "废弃村庄");
     MarchTo(game, start, [] { return false; });
@@ -214,7 +220,7 @@ TEST(Journey, Exploration) {
     PickUp(game, "WantedShells");
     game.Picture("goal");
 
-    WalkOutOfTheGate(game, "废弃村庄");
+    WalkOutOfTheGate(game);
     game.WaitForText("返回避难所");
     game.WaitForScene("避难所");
     Step(5);
