@@ -48,7 +48,8 @@ void WriteVeteranSave(float hours_to_first_attack) {
   for (int i = 0; i < FieldEventsAsset::kScheduledCount; ++i) {
     const IntrusionEvent& row = *FieldEventsAsset::Instance()->m_野外事件列表[i];
     const float arrival = save->GetTotalTime() + hours_to_first_attack + static_cast<float>(i) * 10;
-    Events().push_back(std::make_shared<EventBaseData>(EventBaseData{row.id, arrival - static_cast<float>(row.m_来袭时间)}));
+    Events().push_back(
+        std::make_shared<EventBaseData>(EventBaseData{row.id, arrival - static_cast<float>(row.m_来袭时间)}));
   }
   ASSERT_TRUE(save->Save());
 }
@@ -83,7 +84,7 @@ void WalkOutOfTheGate(Driver& game) {
   const Vec3 gate = Scene::FindObject("AirWall")->Position();
   MarchTo(game, gate, [&] { return Length(Flat(gate - Fighter().Position())) < 4; });
   game.KeyDown(Key::W);
-  StepsTo([&] { return Scene::CurrentName() != site; }, 3);
+  std::ignore = StepsTo([&] { return Scene::CurrentName() != site; }, 3);
   game.KeyUp(Key::W);
 }
 
@@ -105,7 +106,8 @@ TEST(Journey, Ambush) {
     Draw(game, kRifle);
     EXPECT_EQ(LoadedRounds(), 30);
     const size_t waves = row.m_怪物进攻组.size();
-    for (size_t wave = 2; wave <= waves; ++wave) FightUntil(game, [&] { return game.Sees(fmt::format("{}/{}", wave, waves)); });
+    for (size_t wave = 2; wave <= waves; ++wave)
+      FightUntil(game, [&] { return game.Sees(fmt::format("{}/{}", wave, waves)); });
     game.Picture("last_wave");
     FightUntil(game, [] { return StandingEnemies().empty(); });
     EXPECT_EQ(std::ssize(NPC::All_Npc), row.m_统计数据->m_总兵力);
@@ -167,9 +169,8 @@ TEST(Journey, Arena) {
     EXPECT_LE(StandingEnemies().front()->m_等级, 5);
     FightUntil(game, [&] { return arena->m_击杀次数 >= 4; });
     game.Picture("fight");
-    FightUntil(game, [] {
-      return std::ranges::any_of(StandingEnemies(), [](Ref<NPC> enemy) { return enemy->m_等级 > 5; });
-    });
+    FightUntil(game,
+               [] { return std::ranges::any_of(StandingEnemies(), [](Ref<NPC> enemy) { return enemy->m_等级 > 5; }); });
     EXPECT_GE(arena->m_击杀次数, 8);
 
     const int corn = PlayerData::Get()->m_金玉米;
@@ -206,7 +207,8 @@ TEST(Journey, Exploration) {
     MarchTo(game, start, [] { return false; });
 
     game.Picture("start");
-    FightUntil(game, [&] { return game.Sees("目标已完成"); }, 600);
+    FightUntil(
+        game, [&] { return game.Sees("目标已完成"); }, 600);
     FightUntil(game, [] { return StandingEnemies().empty(); });
     EXPECT_GE(F_探索场景::Instance()->m_击杀次数, 11);
 

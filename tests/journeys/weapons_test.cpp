@@ -26,6 +26,8 @@ namespace {
 using FireMode = ProjectileWeaponInfo::FireMode;
 
 constexpr Key kTrigger = Key::MouseLeft;
+/// A shot can only fall on a click, so an interval is known no better than this.
+constexpr float kClickSeconds = 0.07F;
 constexpr int kPistolSlot = 2;  ///< Among the blades and grenades.
 
 Ref<ProjectileWeapon> Firearm() { return Fighter().ActiveEquipmentItem.Get().As<ProjectileWeapon>(); }
@@ -96,7 +98,7 @@ void UsePistol(Driver& game) {
 
   PictureShot(game, "pistol");
   for (const char* effect : {"MuzzleFlash", "Tracer", "Casing"}) EXPECT_TRUE(Shows(effect)) << effect;
-  EXPECT_NEAR(ShotInterval(game), 0.18, 0.05);
+  EXPECT_NEAR(ShotInterval(game), 0.18, kClickSeconds);
   game.Press(Key::R);
   EXPECT_NEAR(FinishReload(), 1.4, 0.1);
   EXPECT_EQ(LoadedRounds(), 12);
@@ -148,7 +150,7 @@ void UseRifle(Driver& game) {
   EXPECT_EQ(RoundsSpentHolding(game, 0.5F), 0);
   SelectMode(game, FireMode::SemiAuto);
   EXPECT_EQ(RoundsSpentHolding(game, 0.5F), 1);
-  EXPECT_NEAR(ShotInterval(game), 0.16, 0.05);
+  EXPECT_NEAR(ShotInterval(game), 0.16, kClickSeconds);
   SelectMode(game, FireMode::Burst);
   EXPECT_EQ(RoundsSpentHolding(game, 1), 3);
 }
@@ -159,7 +161,7 @@ void UseShotgun(Driver& game) {
   Firearm()->FireHitPoints.AddListener([pellets](const std::vector<Vec3>& points) { *pellets = points.size(); });
   PictureShot(game, "shotgun");
   EXPECT_EQ(*pellets, 8U);
-  EXPECT_NEAR(ShotInterval(game), 0.85, 0.05);
+  EXPECT_NEAR(ShotInterval(game), 0.85, kClickSeconds);
   ShotInterval(game);
   ASSERT_EQ(LoadedRounds(), 1);
 
@@ -190,7 +192,7 @@ void UseCrossbow(Driver& game) {
 void WearOutRevolver(Driver& game) {
   Draw(game, "左轮手枪");
   PictureShot(game, "revolver");
-  EXPECT_NEAR(ShotInterval(game), 0.45, 0.05);
+  EXPECT_NEAR(ShotInterval(game), 0.45, kClickSeconds);
   StepSeconds(0.5F);
   EXPECT_EQ(Durability(), 1);
   game.Press(kTrigger);
