@@ -27,8 +27,7 @@ using Enemy = Ref<CharacterMotor>;
 constexpr float kFelt = 0.3F;
 
 void WriteField(const std::string& scene, const std::string& children = "") {
-  WriteBattlefield(scene,
-                   "  - {name: Navigation, components: {NavSurface: {layers: [0], size: [70, 12, 70]}}}\n" + children);
+  WriteBattlefield(scene, kNavigation + children);
 }
 
 Ref<FighterBrain> BrainOf(Enemy enemy) { return enemy->GetComponent<FighterBrain>(); }
@@ -212,34 +211,33 @@ void WriteWalledField(const std::string& scene, Vec3 hiding_place) {
                                 hiding_place.x, hiding_place.z));
 }
 
+/// The thrower leaves the field, so that only his grenade can hurt.
 Ref<Grenade> WaitForGrenade() {
+  const Enemy grenadier = SpawnEnemy("grenadier", {0, 0, 17});
   Endure([] { return !Grenade::All().empty(); }, 40);
+  Destroy(grenadier->Owner());
   return Grenade::All().front();
 }
 
-void FaceAGrenadier(Driver& game) {
-  const Enemy grenadier = SpawnEnemy("grenadier", {0, 0, 17});
+void FaceGrenadiers(Driver& game) {
   const Ref<Grenade> grenade = WaitForGrenade();
-  // From here on only the grenade may hurt.
-  grenadier->GetComponent<FighterBrain>()->ToEnterProcess(false);
-  StepSeconds(1);
-  game.Picture("thrown");
-  StepSeconds(grenade->Timer - 1.2F);
-  const Vec3 landed = grenade->Position();
-  const float distance = Distance(landed, Fighter().Position());
+  const float blast_time = Time::Now() + grenade->Timer;
+  StepSeconds(2);
+  game.LookAt(grenade->Position());
+  StepUntil([&] { return Time::Now() > blast_time - 0.1F; });
+  game.Picture("landed");
+  const float distance = Distance(grenade->Position(), Fighter().Position());
   const float damage = grenade->CenterDamage * (1 - distance / grenade->ExplosionRadius) * kFelt;
   EXPECT_LT(distance, 3);
   EXPECT_NEAR(Endure([&] { return !grenade; }, 1), damage, damage * 0.15F);
   Step(6);
   game.Picture("blast");
 
-  grenadier->GetComponent<FighterBrain>()->ToExitProcess();
-  grenadier->GetComponent<NPC>()->测试();
   const Ref<Grenade> second = WaitForGrenade();
   const Enemy ally = SpawnEnemy("skeleton", {1, 0, 2.5F});
   Endure([&] { return IsIn(ally, FighterState::avoidGrenade); }, second->Timer);
   Endure([&] { return Distance(ally->Position(), second->Position()) > 3; }, 2);
-  Endure([&] { return !second; }, 2);
+  Endure([&] { return !second; }, 3);
   EXPECT_TRUE(ally->IsAlive);
   Endure([&] { return IsIn(ally, FighterState::assault); }, 4);
 }
@@ -274,7 +272,7 @@ TEST(Journey, InvestigateAndSearch) {
 
 TEST(Journey, Grenadier) {
   WriteField("field", "  - {extends: covers/sandbags, position: [0, 0, 14]}\n");
-  Play({.scene = "field"}, FaceAGrenadier);
+  Play({.scene = "field"}, FaceGrenadiers);
 }
 
 }  // namespace

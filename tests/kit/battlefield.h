@@ -12,6 +12,10 @@ class Driver;
 
 namespace kit {
 
+/// A line for `children`, without which no enemy finds a way.
+inline const std::string kNavigation =
+    "  - {name: Navigation, components: {NavSurface: {layers: [0], size: [70, 12, 70]}}}\n";
+
 /// Writes a scene: a flat field with the first-person player at the origin, facing +z, and the enemy health bar.
 /// `children` are further lines of the scene's list, such as covers.
 void WriteBattlefield(const std::string& scene, const std::string& children);
