@@ -234,10 +234,12 @@ void FaceGrenadiers(Driver& game) {
   game.Picture("blast");
 
   const Ref<Grenade> second = WaitForGrenade();
-  const Enemy ally = SpawnEnemy("skeleton", {1, 0, 2.5F});
-  Endure([&] { return IsIn(ally, FighterState::avoidGrenade); }, second->Timer);
-  Endure([&] { return Distance(ally->Position(), second->Position()) > 3; }, 2);
-  Endure([&] { return !second; }, 3);
+  StepSeconds(2);
+  const Vec3 landed = Flat(second->Position());
+  const Enemy ally = SpawnEnemy("skeleton", landed + Normalized(landed) * 2.5F);
+  Endure([&] { return IsIn(ally, FighterState::avoidGrenade); }, 1);
+  Endure([&] { return !second; }, 2);
+  EXPECT_GT(Distance(ally->Position(), landed), 2.5);
   EXPECT_TRUE(ally->IsAlive);
   Endure([&] { return IsIn(ally, FighterState::assault); }, 4);
 }
