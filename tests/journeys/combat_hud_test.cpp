@@ -62,12 +62,12 @@ void ChooseKnifeFromWheel(Driver& game) {
 }
 
 void LookIntoBag(Driver& game) {
-  game.KeyDown(Key::Tab);
+  game.KeyDown(Key::B);
   game.WaitForText(fmt::format("1/{}  --背包空间", BagPouch().Count()));
   EXPECT_TRUE(game.Sees("手枪弹"));
   EXPECT_TRUE(game.Sees("48"));
   game.Picture("bag");
-  game.KeyUp(Key::Tab);
+  game.KeyUp(Key::B);
   game.WaitForNoText("背包空间");
 }
 
