@@ -1,19 +1,18 @@
 // A large fight must run far faster than real time, and its cost must grow in proportion to the number of enemies.
 
-#include <chrono>
-
 #include "budget.h"
 #include "engine/content/content.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/prelude.h"
 #include "fps/core/entity/player.h"
+#include "rates.h"
+#include "scenes/enemies/mind/fighter_brain.h"
 #include "support/fixture.h"
 
 namespace {
 
 using namespace engine;
 
-constexpr int kFramesPerSecond = 60;
 constexpr int kCovers = 12;
 constexpr float kCoverDistance = 13;  // metres from the player
 constexpr float kSpawnDistance = 18;
@@ -23,12 +22,12 @@ Quat TurnOf(int index, int count) {
   return AngleAxis(360 * static_cast<float>(index) / static_cast<float>(count), kUp);
 }
 
-void StepFight(int frames) {
-  for (int frame = 0; frame < frames; ++frame) {
-    Brackfell::Player::Instance()->Health.Set(10000);  // His death would end the fight.
-    support::Step();
-  }
-}
+/// Keeps the player alive, since his death would end the fight.
+class Lifeline : public Component {
+  void OnFrame() override { Brackfell::Player::Instance()->Health.Set(100); }
+};
+
+ENGINE_REGISTER(Lifeline);
 
 /// A ring of enemies that close in on the player, or fire at him from a ring of covers.
 void BeginFight(int enemies) {
@@ -49,25 +48,25 @@ children:
     const std::string kind = kKinds[static_cast<size_t>(i) % std::size(kKinds)];
     Instantiate(Content::Template("enemies/" + kind), turn * kBack * kSpawnDistance, turn);
   }
-  StepFight(3 * kFramesPerSecond);
+  support::Build("name: Lifeline")->AddComponent<Lifeline>();
+  support::StepSeconds(3);
 }
 
-double GameSecondsPerRealSecond() {
-  constexpr int kSeconds = 20;
+double FightSpeed() {
   BeginFight(30);
-  const auto start = std::chrono::steady_clock::now();
-  StepFight(kSeconds * kFramesPerSecond);
-  return kSeconds / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double speed = SceneSpeed();
+  const bool still_fighting = Scene::Find<Mirelock::FighterBrain>()->HasLiveThreat();
+  return still_fighting ? speed : 0;
 }
 
 Budget::Timed FightFrames(int enemies) {
   return [enemies](benchmark::State& state) {
     BeginFight(enemies);
-    for (auto _ : state) StepFight(1);
+    for (auto _ : state) support::Step();
   };
 }
 
-const Budget kFightSpeed("fight_speed", AtLeast(10), GameSecondsPerRealSecond);
+const Budget kFightSpeed("fight_speed", AtLeast(10), FightSpeed);
 const Budget kEnemies("enemies", AtMost(10), FightFrames(60), FightFrames(10));
 
 }  // namespace
