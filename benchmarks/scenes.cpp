@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <deque>
 
 #include "budget.h"
@@ -22,6 +23,15 @@ double ShelterSpeed() {
   support::PrepareProcess();
   support::LoadScene("避难所");
   return SceneSpeed();
+}
+
+/// From a fresh process to the menu's first picture.
+double StartUpSeconds() {
+  const auto start = std::chrono::steady_clock::now();
+  PrepareToDraw();
+  support::LoadScene("主菜单");
+  Renderer::Capture();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 /// Draws the scene with its interface at noon, when the sun casts shadows, and takes a figure from it.
@@ -60,6 +70,7 @@ std::deque<Budget> SceneBudgets() {
   return budgets;
 }
 
+const Budget kStartUp("startup", AtMost(0.5), StartUpSeconds);
 const Budget kShelterSpeed("shelter_speed", AtLeast(30), ShelterSpeed);
 const std::deque<Budget> kSceneBudgets = SceneBudgets();
 
