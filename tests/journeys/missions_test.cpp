@@ -106,11 +106,21 @@ TEST(Journey, Ambush) {
     Draw(game, kRifle);
     EXPECT_EQ(LoadedRounds(), 30);
     const size_t waves = row.m_怪物进攻组.size();
-    for (size_t wave = 2; wave <= waves; ++wave)
-      FightUntil(game, [&] { return game.Sees(fmt::format("{}/{}", wave, waves)); });
+    std::vector<Ref<NPC>> met;
+    const auto fight_until = [&](const std::function<bool()>& done) {
+      FightUntil(game, [&] {
+        for (const Ref<NPC> enemy : StandingEnemies()) {
+          if (std::ranges::count(met, enemy) == 0) met.push_back(enemy);
+        }
+        return done();
+      });
+    };
+    for (size_t wave = 2; wave <= waves; ++wave) {
+      fight_until([&] { return game.Sees(fmt::format("{}/{}", wave, waves)); });
+    }
     game.Picture("last_wave");
-    FightUntil(game, [] { return StandingEnemies().empty(); });
-    EXPECT_EQ(std::ssize(NPC::All_Npc), row.m_统计数据->m_总兵力);
+    fight_until([] { return StandingEnemies().empty(); });
+    EXPECT_EQ(std::ssize(met), row.m_统计数据->m_总兵力);
 
     StepUntil([&] { return std::ranges::count(game.Texts(), "9") > 0; });
     game.Press(Key::R);
