@@ -1,0 +1,121 @@
+// Seeded random input through every scene. `./check --soak` runs it under the sanitizers; an engine error fails a run.
+
+#include <cmath>
+#include <cstdlib>
+#include <random>
+
+#include "engine/platform/screen.h"
+#include "engine/prelude.h"
+#include "engine/ui/button.h"
+#include "support/fixture.h"
+#include "support/journey.h"
+
+namespace {
+
+using namespace engine;
+using namespace support;
+
+constexpr std::array kScenes = {"避难所", "荒野", "袭击", "阻击", "竞技场", "废弃村庄", "旧货场", "靶场"};
+constexpr std::array kPressedKeys = {Key::Space,  Key::E,      Key::Q,      Key::C,      Key::Z,          Key::R,
+                                     Key::G,      Key::H,      Key::V,      Key::B,      Key::Tab,        Key::Escape,
+                                     Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::LeftControl};
+constexpr std::array kHeldKeys = {Key::W, Key::W, Key::A,         Key::S,         Key::D,
+                                  Key::E, Key::Q, Key::LeftShift, Key::MouseLeft, Key::MouseRight};
+constexpr std::array kDeveloperKeys = {Key::K, Key::F1, Key::F2, Key::F3};
+
+int Setting(const char* variable, int fallback) {
+  const char* text = std::getenv(variable);
+  return text ? std::atoi(text) : fallback;
+}
+
+/// Plays without looking. It has a generator of its own, so that the game's draws do not change its moves.
+class Monkey {
+ public:
+  Monkey(Driver& game, int seed) : game(game), generator(seed) {}
+
+  void Move() {
+    const float roll = Between(0, 100);
+    if (roll < 25) return game.Click(SomePoint());
+    if (roll < 45) return game.Click(SomeButton());
+    if (roll < 52) return game.Drag(SomeButton(), Between(0, 1) < 0.5F ? SomeButton() : SomePoint());
+    if (roll < 54) return game.LongPress(SomePoint());
+    if (roll < 56) return game.Click(SomeButton(), Key::MouseRight);
+    if (roll < 58) return game.Scroll(Between(-2, 2));
+    if (roll < 66) return game.Look({Between(-600, 600), Between(-60, 60)}, 0.2F);
+    if (roll < 80) return game.Press(Pick(kPressedKeys));
+    if (roll < 93) return game.Hold(Pick(kHeldKeys), Between(0.1F, 2));
+    if (roll < 93.4F) return game.Press(Pick(kDeveloperKeys));
+    StepSeconds(Between(0.1F, 3));
+  }
+
+ private:
+  float Between(float low, float high) { return std::uniform_real_distribution(low, high)(generator); }
+
+  template <class Choices>
+  typename Choices::value_type Pick(const Choices& choices) {
+    return choices[generator() % choices.size()];
+  }
+
+  Vec2 SomePoint() { return Screen::Size() * Vec2{Between(0, 1), Between(0, 1)}; }
+
+  Vec2 SomeButton() {
+    std::vector<Vec2> points;
+    for (const Ref<ui::Button> button : Scene::FindAll<ui::Button>()) {
+      const auto place = Target(button).Locate();
+      if (place && place->reachable) points.push_back(place->point);
+    }
+    return points.empty() ? SomePoint() : Pick(points);
+  }
+
+  Driver& game;
+  std::mt19937 generator;
+};
+
+void ExpectFinitePositions() {
+  for (const Ref<Component> component : Scene::FindAll<Component>()) {
+    if (!std::isfinite(LengthSquared(component->Position()))) Abandon(component->Owner()->GetName() + " is nowhere.");
+  }
+}
+
+/// A scene's index, and whether it is played on a phone.
+class Soak : public testing::TestWithParam<std::tuple<int, bool>> {};
+
+TEST_P(Soak, RandomInput) {
+  constexpr int kRuns = 2 * kScenes.size();
+  constexpr float kSecondsPerSitting = 90;  // Random clicks soon leave a scene, so each run returns to it afresh.
+  const auto [scene, phone] = GetParam();
+  const int sittings = std::max(CeilToInt(Setting("SOAK_MINUTES", 120) * 60.0F / kRuns / kSecondsPerSitting), 1);
+
+  for (int sitting = 0; sitting < sittings; ++sitting) {
+    const int seed = Setting("SOAK_SEED", 1) * 10'000 + sitting * 100 + scene * 2 + phone;
+    fmt::print("{} on a {}, seed {}\n", kScenes[scene], phone ? "phone" : "desktop", seed);
+    // Each sitting loads whatever the one before has saved.
+    Play({.scene = kScenes[scene], .seed = seed, .phone = phone}, [&](Driver& game) {
+      Monkey monkey(game, seed);
+      while (Time::Real() < kSecondsPerSitting) {
+        monkey.Move();
+        ExpectFinitePositions();
+      }
+    });
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Soak, testing::Combine(testing::Range<int>(0, kScenes.size()), testing::Bool()));
+
+TEST(RoundTrips, LeaveNoObjectsBehind) {
+  Play({.scene = "避难所"}, [](Driver& game) {
+    const auto objects_after_a_trip = [&] {
+      for (const char* scene : {"竞技场", "避难所"}) {
+        StepSeconds(3);
+        Scene::Load(scene);
+        game.WaitForScene(scene);
+      }
+      return Object::LiveCount();
+    };
+    const size_t first = objects_after_a_trip();
+    for (int trip = 2; trip < 50; ++trip) objects_after_a_trip();
+    EXPECT_EQ(objects_after_a_trip(), first);
+  });
+}
+
+}  // namespace
