@@ -112,9 +112,10 @@ TEST(RoundTrips, LeaveNoObjectsBehind) {
       }
       return Object::LiveCount();
     };
+    constexpr int kTrips = 50;
     const size_t first = objects_after_a_trip();
-    for (int trip = 2; trip < 50; ++trip) objects_after_a_trip();
-    EXPECT_EQ(objects_after_a_trip(), first);
+    for (int trip = 2; trip < kTrips; ++trip) objects_after_a_trip();
+    EXPECT_LE(objects_after_a_trip(), first);  // It may fall, since the world lives on between the trips.
   });
 }
 
