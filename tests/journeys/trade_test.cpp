@@ -36,18 +36,6 @@ PlayerData& Save() { return *PlayerData::Get(); }
 std::vector<std::shared_ptr<ShopItemData>>& Offers() { return Save().shop->m_物品列表; }
 InventoryData& RewardsBox() { return *PlayerSur::f_奖励栏数据(); }
 
-void VisitFacility(Driver& game, Ref<Component> facility, const std::string& button) {
-  WalkTo(game, facility->Position(), 4);
-  TapThing(game, facility);
-  game.Click(button);
-  StepSeconds(0.5F);
-}
-
-void CloseWindow(Driver& game, const std::string& window) {
-  game.Click(Target::Named("Windows/" + window + "/Window/Close"));
-  StepSeconds(0.5F);
-}
-
 void BuyTheSecondOffer(Driver& game) {
   ASSERT_EQ(Offers().size(), 5);
   const auto before = Offers();

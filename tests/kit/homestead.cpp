@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/interface.h"
 #include "kit/survival_screen.h"
+#include "kit/walking.h"
 #include "survival/camera/the_camera.h"
 #include "survival/player/player_character.h"
 #include "survival/player/player_character_craft.h"
@@ -71,6 +72,18 @@ void TapThing(Driver& game, Ref<Component> thing) {
   game.Click(thing->Position() + kUp * kTapHeight);
   StepUntil([] { return !Player()->IsAutoMove(); });
   StepSeconds(kPanelSeconds);
+}
+
+void VisitFacility(Driver& game, Ref<Component> facility, const std::string& button) {
+  WalkTo(game, facility->Position(), 4);
+  TapThing(game, facility);
+  game.Click(button);
+  StepSeconds(0.5F);
+}
+
+void CloseWindow(Driver& game, const std::string& window) {
+  game.Click(Target::Named("Windows/" + window + "/Window/Close"));
+  StepSeconds(0.5F);
 }
 
 void SaveGame(Driver& game) {

@@ -31,6 +31,11 @@ engine::Ref<Thornvale::Construction> BuildFromMenu(Driver& game, const std::stri
 /// Taps a world object, and waits until the player has walked up to it.
 void TapThing(Driver& game, engine::Ref<engine::Component> thing);
 
+/// Walks to a shop, the gate or the like, and clicks one of its buttons.
+void VisitFacility(Driver& game, engine::Ref<engine::Component> facility, const std::string& button);
+/// Closes the window that such a button opened, by its object's name.
+void CloseWindow(Driver& game, const std::string& window);
+
 /// Saves from the pause menu, which stays open.
 void SaveGame(Driver& game);
 
