@@ -61,6 +61,9 @@ void RebuildScene(PlayerData& save) {
   SpawnAll<Construction>(save.built_constructions, parent);
   if (!scene.empty() && save.current_scene == scene) {
     for (const Ref<PlayerCharacter> player : PlayerCharacter::GetAll()) PlacePlayer(player, save.current_entry_index);
+    // The way in has been used. The record follows the player from now on, so that a scene that is loaded again
+    // without a way in, as after a fight, brings the player back to where it left.
+    save.current_entry_index = kAtSavedPosition;
   }
   for (const Ref<PlayerCharacter> player : PlayerCharacter::GetAll()) BringPets(save, player);
   SpawnAll<Character>(save.trained_characters, parent);

@@ -30,7 +30,6 @@ constexpr float kGameOverDelaySeconds = 2;
 constexpr float kFadeOutSeconds = 1;
 constexpr float kSavedMessageSeconds = 3;
 constexpr float kJustStartedSeconds = 0.01F;  ///< A play time at which a game no longer counts as new.
-constexpr int kAtSavedPosition = -1;
 constexpr char kMusicChannel[] = "music";
 
 /// Leaves the panel alone when something else holds it, as the world generator does.
