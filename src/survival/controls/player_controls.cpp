@@ -53,6 +53,7 @@ bool PlayerControls::IsPressedByName(std::string_view key_name) const {
 }
 
 void PlayerControls::OnCreated() {
+  gamepad_controls = false;
   controls.Add(this);
   if (!control_first || player_id < control_first->player_id) control_first = this;
 }
@@ -62,14 +63,19 @@ void PlayerControls::OnDisabled() { frame = {}; }
 void PlayerControls::OnDestroyed() { controls.Remove(this); }
 
 void PlayerControls::OnFrame() {
+  const bool gamepad = gamepad_linked && gamepad_controls;
+  if (gamepad && gamepad_update) gamepad_update();
+  const auto stick = [gamepad](const MoveAction& axis) { return gamepad && axis ? axis() : Vec2(); };
+
   const Vec2 letters(AxisOf(Key::A, Key::D), AxisOf(Key::S, Key::W));
   const Vec2 arrows(AxisOf(Key::LeftArrow, Key::RightArrow), AxisOf(Key::DownArrow, Key::UpArrow));
-  frame.move = ClampLength(letters, 1);
-  frame.freelook = gamepad_controls ? ClampLength(arrows, 1) : Vec2();
-  frame.menu_move = StepOf(letters + arrows, menu_moved);
-  frame.ui_move = StepOf(arrows, ui_moved);
-  frame.rotate_cam = AxisOf(cam_rotate_left, cam_rotate_right) + m_旋转控制;
+  frame.move = ClampLength(letters + stick(gamepad_move), 1);
+  frame.freelook = gamepad_controls ? ClampLength(arrows + stick(gamepad_freelook), 1) : Vec2();
+  frame.menu_move = StepOf(letters + arrows + stick(gamepad_menu), menu_moved);
+  frame.ui_move = StepOf(arrows + stick(gamepad_dpad), ui_moved);
+  frame.rotate_cam = AxisOf(cam_rotate_left, cam_rotate_right) + m_旋转控制 + stick(gamepad_camera).x;
   ReadPresses();
+  if (gamepad) ReadGamepadPresses();
 }
 
 void PlayerControls::ReadPresses() {
@@ -83,6 +89,23 @@ void PlayerControls::ReadPresses() {
   frame.press_ui_select = Input::KeyDown(ui_select);
   frame.press_ui_use = Input::KeyDown(ui_use);
   frame.press_ui_cancel = Input::KeyDown(ui_cancel);
+}
+
+void PlayerControls::ReadGamepadPresses() {
+  const auto pressed = [](const PressAction& button) { return button && button(); };
+  frame.press_action |= pressed(gamepad_action);
+  frame.press_attack |= pressed(gamepad_attack);
+  frame.press_jump |= pressed(gamepad_jump);
+  frame.press_craft |= pressed(gamepad_craft);
+  frame.press_pause |= pressed(gamepad_pause);
+  frame.press_ui_use |= pressed(gamepad_use);
+  // One button accepts and selects, another cancels, in menus and in panels alike, as Return and Backspace do.
+  const bool accept = pressed(gamepad_accept);
+  frame.press_accept |= accept;
+  frame.press_ui_select |= accept;
+  const bool cancel = pressed(gamepad_cancel);
+  frame.press_cancel |= cancel;
+  frame.press_ui_cancel |= cancel;
 }
 
 Vec2 PlayerControls::StepOf(Vec2 direction, bool& held) {

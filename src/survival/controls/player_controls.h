@@ -34,7 +34,9 @@ class PlayerControls : public ComponentSingleGet<PlayerControls> {
   engine::Key menu_cancel = engine::Key::Backspace;
   engine::Key menu_pause = engine::Key::Escape;
 
-  // Where a gamepad bridge would attach. The game ships none, so both switches stay off and the hooks are not called.
+  // Where a gamepad bridge attaches: once it has linked itself and switched gamepad mode on, its sticks add to the
+  // keys and its buttons press as they do. The game ships none, so both switches stay off and the hooks are not
+  // called. Gamepad mode is off whenever the controls are created.
   bool gamepad_controls = false;
   bool gamepad_linked = false;
   MoveAction gamepad_move, gamepad_freelook, gamepad_menu, gamepad_dpad, gamepad_camera;
@@ -117,6 +119,7 @@ class PlayerControls : public ComponentSingleGet<PlayerControls> {
   void OnDestroyed() override;
 
   void ReadPresses();
+  void ReadGamepadPresses();
   /// `direction` in the frame in which it begins, then zero until it has been let go.
   static engine::Vec2 StepOf(engine::Vec2 direction, bool& held);
 

@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "survival/camera/the_camera.h"
 #include "survival/controls/player_controls.h"
@@ -35,6 +36,107 @@ TEST_F(Controls, APressDoesNotOutliveTheControlsBeingSwitchedOff) {
   Step();
   EXPECT_FALSE(controls->IsPressAction());
   EXPECT_NEAR(Length(controls->GetMove()), 1, 1e-4) << "a diagonal is no faster";
+}
+
+/// Puts keys down, or lets them go, all in the frame that it runs.
+void Keys(std::initializer_list<Key> keys, bool down) {
+  for (const Key key : keys) Input::Inject(KeyEvent{key, down});
+  Step();
+}
+
+TEST_F(Controls, LettersWalkAtMostOneFastAndOpposedKeysCancel) {
+  const auto controls = PlayerControls::Get();
+  struct Case {
+    std::initializer_list<Key> keys;
+    Vec2 move;
+  };
+  for (const auto& [keys, move] : {Case{{Key::W, Key::D}, {0.7071F, 0.7071F}}, Case{{Key::A, Key::D}, {0, 0}},
+                                   Case{{Key::S}, {0, -1}}, Case{{Key::UpArrow}, {0, 0}}}) {
+    Keys(keys, true);
+    EXPECT_NEAR(Distance(controls->GetMove(), move), 0, 1e-4) << static_cast<int>(*keys.begin());
+    EXPECT_EQ(controls->IsMoving(), Length(move) > 0);
+    EXPECT_EQ(controls->GetFreelook(), Vec2()) << "the arrows look round only with a gamepad";
+    Keys(keys, false);
+  }
+}
+
+TEST_F(Controls, AHeldDirectionStepsMenusAndPanelsOnceUntilItIsLetGo) {
+  const auto controls = PlayerControls::Get();
+  std::vector<Vec2> panel_steps;
+  std::vector<Vec2> menu_steps;
+  for (int frame = 0; frame < 3; ++frame) {
+    if (frame == 0) {
+      Keys({Key::RightArrow}, true);
+    } else {
+      Step();
+    }
+    panel_steps.push_back(controls->GetUIMove());
+    menu_steps.push_back(controls->GetMenuMove());
+  }
+  EXPECT_THAT(panel_steps, ElementsAre(Vec2(1, 0), Vec2(), Vec2()));
+  EXPECT_THAT(menu_steps, ElementsAre(Vec2(1, 0), Vec2(), Vec2()));
+  Keys({Key::RightArrow}, false);
+  Keys({Key::RightArrow}, true);
+  EXPECT_TRUE(controls->IsUIPressRight());
+  Keys({Key::RightArrow}, false);
+
+  // Menus follow letters and arrows together, unlimited; panels only the arrows.
+  Keys({Key::W, Key::UpArrow}, true);
+  EXPECT_EQ(controls->GetMenuMove(), Vec2(0, 2));
+  EXPECT_EQ(controls->GetUIMove(), Vec2(0, 1));
+}
+
+TEST_F(Controls, ReturnAndBackspaceServeMenusAndPanelsAlikeAndTheTurnButtonsAddToTheKeys) {
+  const auto controls = PlayerControls::Get();
+  controls->m_旋转控制 = 0.5F;
+  Keys({Key::Q, Key::E}, true);
+  EXPECT_FLOAT_EQ(controls->GetRotateCam(), 0.5F);
+  Keys({Key::E}, false);
+  EXPECT_FLOAT_EQ(controls->GetRotateCam(), -0.5F);
+  Keys({Key::Q}, false);
+  controls->m_旋转控制 = 0;
+
+  for (const Key key : {Key::Return, Key::Backspace}) {
+    const bool accepts = key == Key::Return;
+    Keys({key}, true);
+    EXPECT_EQ(controls->IsPressUISelect() && controls->IsPressMenuAccept(), accepts);
+    EXPECT_EQ(controls->IsPressUICancel() && controls->IsPressMenuCancel(), !accepts);
+    Step();
+    EXPECT_FALSE(controls->IsPressUISelect() || controls->IsPressUICancel()) << "held is not pressed";
+    Keys({key}, false);
+  }
+}
+
+TEST_F(Controls, AGamepadBridgeCountsOnlyOnceLinkedAndSwitchedOn) {
+  const auto controls = PlayerControls::Get();
+  int updates = 0;
+  controls->gamepad_update = [&] { ++updates; };
+  controls->gamepad_move = [] { return Vec2(0, 0.5F); };
+  controls->gamepad_freelook = [] { return Vec2(2, 0); };
+  controls->gamepad_camera = [] { return Vec2(-0.5F, 0); };
+  controls->gamepad_jump = [] { return true; };
+  controls->gamepad_accept = [] { return true; };
+  controls->gamepad_linked = true;
+  Step();
+  EXPECT_EQ(updates, 0);
+  EXPECT_FALSE(controls->IsMoving() || controls->IsPressJump() || PlayerControls::IsAnyGamePad());
+
+  controls->gamepad_controls = true;
+  Keys({Key::D}, true);
+  EXPECT_TRUE(PlayerControls::IsAnyGamePad());
+  EXPECT_EQ(updates, 1);
+  EXPECT_NEAR(Distance(controls->GetMove(), Normalized(Vec2(1, 0.5F))), 0, 1e-4);
+  EXPECT_EQ(controls->GetFreelook(), Vec2(1, 0));
+  EXPECT_FLOAT_EQ(controls->GetRotateCam(), -0.5F);
+  EXPECT_TRUE(controls->IsPressJump() && controls->IsPressMenuAccept() && controls->IsPressUISelect());
+  EXPECT_FALSE(controls->IsPressAction());
+
+  // Controls made later start with the gamepad off; with a lower id they come first, but the scene's stay its own.
+  const auto second = Build<PlayerControls>("{components: {PlayerControls: {player_id: -1}}}");
+  EXPECT_FALSE(second->IsGamePad());
+  EXPECT_EQ(PlayerControls::GetFirst(), second);
+  EXPECT_EQ(PlayerControls::Get(), controls);
+  EXPECT_EQ(Build<PlayerControlsGamepad>("{components: {PlayerControlsGamepad: {player_id: 2}}}")->player_id, 2);
 }
 
 TEST_F(Controls, TellsClicksLongClicksAndDragsApartAndIgnoresTheInterface) {
