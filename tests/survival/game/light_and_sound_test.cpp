@@ -1,4 +1,5 @@
 #include "data/settings/game_data.h"
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/light.h"
@@ -31,6 +32,37 @@ TEST_F(LightAndSound, AChannelKeepsItsSoundUnlessCutOffAndFollowsTheSavesVolume)
   audio->RefreshVolume();  // Must not compound.
   EXPECT_FLOAT_EQ(audio->GetChannel("effect")->volume, 0.4F);
   EXPECT_FLOAT_EQ(audio->GetMusicChannel("tune")->volume, 0.1F);
+}
+
+TEST_F(LightAndSound, MusicGoesOnUntouchedByTheSameClipAndEffectsShareTheirNamesRecordedVolume) {
+  const auto audio = TheAudio::Get();
+  const auto short_clip = Content::Load<AudioClip>("ui/confirm");
+  const float length = short_clip->Length();
+  ASSERT_GT(length, 0.1F);
+  PlayerData::Get()->music_volume = 0.5F;
+  audio->PlayMusic("tune", short_clip, 0.4F, /*loop=*/false);
+  const auto tune = audio->GetMusicChannel("tune");
+  EXPECT_EQ(tune->Owner()->GetName(), "AudioChannel-tune");
+  StepSeconds(length / 2);
+  audio->PlayMusic("tune", short_clip, 1, /*loop=*/false);
+  EXPECT_FLOAT_EQ(tune->volume, 0.2F);
+  StepSeconds(length / 2 + 0.1F);
+  EXPECT_FALSE(audio->IsMusicPlaying("tune")) << "it was not started again";
+
+  // One name, two sources, one recorded volume.
+  audio->PlaySFX("tune", short_clip, 0.2F);
+  EXPECT_NE(audio->GetChannel("tune"), tune);
+  EXPECT_FALSE(audio->GetChannel("tune")->loop);
+  PlayerData::Get()->sfx_volume = 1;
+  PlayerData::Get()->master_volume = 0;
+  audio->RefreshVolume();
+  EXPECT_FLOAT_EQ(audio->GetChannel("tune")->volume, 0.2F);
+  EXPECT_FLOAT_EQ(tune->volume, 0.1F);
+  EXPECT_EQ(Audio::ListenerVolume(), 0);
+
+  audio->PlaySFX("", short_clip);
+  audio->PlaySFX("silent", nullptr);
+  EXPECT_FALSE(audio->DoesChannelExist("") || audio->DoesChannelExist("silent"));
 }
 
 TEST_F(LightAndSound, ASceneOpensInTheLightOfItsHourAndDawnComesGradually) {
