@@ -202,5 +202,66 @@ TEST_F(SurvivalCamera, ZoomsWithinItsLimitsAndNotBehindAPanel) {
   EXPECT_NEAR(distance_after(50), 1 + camera->zoom_out_max, 0.01);
 }
 
+TEST_F(SurvivalCamera, TurnsWithTheKeysButNotBehindAPanelThoughTheKeyStaysDown) {
+  const auto camera = TheCamera::Get();
+  const auto yaw_in_a_second = [&] {
+    const float before = camera->Owner()->EulerAngles().y;
+    StepSeconds(1);
+    return DeltaAngle(before, camera->Owner()->EulerAngles().y);
+  };
+  game->KeyDown(Key::Q);
+  EXPECT_NEAR(yaw_in_a_second(), -camera->rotate_speed, 3);
+  game->Press(Key::Escape);
+  game->WaitForText("继续游戏");
+  EXPECT_NEAR(yaw_in_a_second(), 0, 0.01);
+}
+
+TEST_F(SurvivalCamera, InToggleModeARightClickLocksThePointerAndTheNextFreesIt) {
+  const auto camera = TheCamera::Get();
+  camera->freelook_mode = FreelookMode::Toggle;
+  game->Click(kOpenFloor, Key::MouseRight);
+  EXPECT_TRUE(camera->IsLocked() && camera->IsFreelook() && Screen::CursorLocked());
+  game->Click(kOpenFloor, Key::MouseRight);
+  EXPECT_FALSE(camera->IsLocked() || camera->IsFreelook() || Screen::CursorLocked());
+}
+
+TEST_F(SurvivalCamera, FreeLookDropsAWholeMoveThatWouldTipTheViewTooFar) {
+  const auto camera = TheCamera::Get();
+  camera->freelook_mode = FreelookMode::Always;
+  StepUntil([&] { return camera->IsFreelook(); });
+  const auto look = [](Vec2 axes) {
+    Input::SetVirtualAxis("Mouse X", axes.x);
+    Input::SetVirtualAxis("Mouse Y", axes.y);
+    Step();
+    Input::SetVirtualAxis("Mouse X", 0);
+    Input::SetVirtualAxis("Mouse Y", 0);
+    Step();
+  };
+  const Quat before = camera->Rotation();
+  look({5, -50});
+  EXPECT_LT(Angle(camera->Rotation(), before), 0.01F) << "the turn went with the tilt";
+  EXPECT_GE(camera->Forward().y, -camera->freelook_max_down);
+
+  look({5, 0});
+  EXPECT_NEAR(Angle(camera->Rotation(), before), 5 * camera->freelook_speed_x * kFrameTime, 0.1F);
+}
+
+TEST_F(SurvivalCamera, AShakeStaysWithinAFewCentimetresAndEndsOnTime) {
+  const auto camera = TheCamera::Get();
+  StepSeconds(1);
+  const Vec3 still = camera->Position();
+  camera->Shake(2, 0.5F);
+  float widest = 0;
+  for (int frame = 0; frame < FramesIn(0.45F); ++frame) {
+    Step();
+    const Vec3 off = camera->Position() - still;
+    widest = std::max({widest, std::abs(off.x), std::abs(off.y), std::abs(off.z)});
+  }
+  EXPECT_GT(widest, 0.01F);
+  EXPECT_LE(widest, 0.04F + 1e-4F);
+  StepSeconds(0.1F);
+  EXPECT_LT(Distance(camera->Position(), still), 1e-4F);
+}
+
 }  // namespace
 }  // namespace Thornvale
