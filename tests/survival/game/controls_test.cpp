@@ -1,9 +1,11 @@
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "survival/camera/the_camera.h"
 #include "survival/controls/player_controls.h"
 #include "survival/controls/player_controls_mouse.h"
 #include "survival_ui/interface_fixture.h"
+#include "world/objects/selectable.h"
 
 using namespace engine;
 using namespace support;
@@ -160,6 +162,88 @@ TEST_F(Controls, TellsClicksLongClicksAndDragsApartAndIgnoresTheInterface) {
   EXPECT_THAT(std::exchange(gestures, {}), ElementsAre("click", "hold", "release"));
   game->Click(Cell(0));
   EXPECT_THAT(gestures, IsEmpty());
+}
+
+TEST_F(Controls, AStillPressLongClicksAfterHalfASecondAndAMovedOneOnlyHolds) {
+  const auto mouse = PlayerControlsMouse::Get();
+  std::vector<float> long_clicks;
+  std::vector<float> holds;
+  mouse->onLongClick.Add(mouse.Get(), [&](Vec3) { long_clicks.push_back(mouse->GetMouseHoldDuration()); });
+  mouse->onHold.Add(mouse.Get(), [&](Vec3) { holds.push_back(mouse->GetMouseHoldDuration()); });
+
+  game->LongPress(kOpenFloor, 1);
+  ASSERT_EQ(long_clicks.size(), 1U);
+  EXPECT_NEAR(long_clicks[0], 0.5F + kFrameTime / 2, kFrameTime / 2 + 1e-4F);
+  ASSERT_FALSE(holds.empty());
+  EXPECT_NEAR(holds.front(), 0.7F + kFrameTime / 2, kFrameTime + 1e-4F) << "0.2 s after the long click";
+
+  long_clicks.clear();
+  holds.clear();
+  game->Hover(kOpenFloor);
+  game->KeyDown(Key::MouseLeft);
+  game->Hover(mouse->GetMousePosition() + Vec2(6, 0));
+  StepSeconds(0.6F);
+  game->KeyUp(Key::MouseLeft);
+  EXPECT_THAT(long_clicks, IsEmpty());
+  ASSERT_FALSE(holds.empty());
+  EXPECT_NEAR(holds.front(), 0.2F + kFrameTime / 2, kFrameTime / 2 + 1e-4F);
+}
+
+TEST_F(Controls, ATapChoosesTheObjectNearestItsFloorPointAndFindsTheFloorEvenWithoutItsLayer) {
+  const auto mouse = PlayerControlsMouse::Get();
+  const Vec3 point(2, 0, 6);
+  const Vec3 eye = TheCamera::GetCamera()->Position();
+  const auto near_eye = Build<Selectable>(fmt::format(
+      "{{position: [{}, {}, {}], components: {{Selectable: {{}}, BoxCollider: {{size: [0.6, 0.6, 0.6]}}}}}}",
+      Lerp(eye, point, 0.6F).x, Lerp(eye, point, 0.6F).y, Lerp(eye, point, 0.6F).z));
+  const auto at_point =
+      Build<Selectable>("{position: [2, 0, 6], components: {Selectable: {}, BoxCollider: {center: [0, 0.5, 0]}}}");
+  std::vector<Vec3> clicks;
+  Ref<Selectable> chosen;
+  mouse->onClick.Add(mouse.Get(), [&](Vec3 at) { clicks.push_back(at); });
+  mouse->onClickObject.Add(mouse.Get(), [&](Ref<Selectable> select, Vec3) { chosen = select; });
+  game->Click(point);
+  EXPECT_EQ(chosen, at_point);
+  EXPECT_TRUE(mouse->IsInRaycast(near_eye));
+  EXPECT_THAT(clicks, ElementsAre(at_point->Position()));
+
+  DestroyImmediately(near_eye->Owner());
+  DestroyImmediately(at_point->Owner());
+  Build("{name: Stage, layer: 9, position: [-3, 0.5, 4], components: {BoxCollider: {size: [3, 1, 3]}}}");
+  Vec3 floor_point;
+  mouse->onClickFloor.Add(mouse.Get(), [&](Vec3 at) { floor_point = at; });
+  game->Click(Vec3(-3, 1, 4));
+  EXPECT_NEAR(floor_point.y, 1, 1e-3);
+  mouse->floor_layer = LayerMask::Of(20);
+  game->Click(Vec3(-3, 1, 4));
+  EXPECT_NEAR(floor_point.y, 0, 1e-3) << "where the ray meets the plane of the ground";
+  EXPECT_GT(Distance(floor_point, Vec3(-3, 1, 4)), 0.5F);
+}
+
+TEST_F(Controls, TwoFingersZoomByTheirSpreadAndTwistAtMostFortyFiveDegreesAFrame) {
+  const auto mouse = PlayerControlsMouse::Get();
+  const auto finger = [](int index, Vec2 point, bool down = true) { Input::Inject(FingerEvent{index, point, down}); };
+  const Vec2 left = Screen::Size() / 2.0F - Vec2(100, 0);
+  const float height = Screen::Size().y;
+  finger(0, left);
+  finger(1, left + Vec2(200, 0));
+  Step();
+  EXPECT_EQ(mouse->GetTouchZoom(), 0) << "the first frame of two fingers only marks them";
+  finger(1, left + Vec2(200 + height / 10, 0));
+  Step();
+  EXPECT_NEAR(mouse->GetTouchZoom(), 0.1F, 1e-3F);
+  EXPECT_NEAR(mouse->GetTouchRotate(), 0, 1e-3F);
+  Step();
+  EXPECT_EQ(mouse->GetTouchZoom(), 0);
+
+  const float reach = 200 + height / 10;
+  const Vec2 twisted = left + Vec2(std::cos(60 * kDegToRad), std::sin(60 * kDegToRad)) * reach;
+  finger(1, twisted);
+  Step();
+  EXPECT_FLOAT_EQ(mouse->GetTouchRotate(), 45);
+  finger(1, twisted, false);
+  finger(0, left, false);
+  Step();
 }
 
 TEST_F(SurvivalCamera, ABlockingPanelFreesThePointerInEveryFreelookMode) {
