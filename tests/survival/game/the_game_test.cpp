@@ -110,6 +110,23 @@ children:
   EXPECT_LT(Length(here->Position()), 0.2F) << "no zone of that index: where the scene puts the player";
 }
 
+TEST_F(GameLoop, ARecordOfAnotherSceneMovesNoPlayerButBringsThePetsAlong) {
+  const auto save = PlayerData::Get();
+  const std::string dog = save->AddCharacter("小狗", "elsewhere", {30, 0, 30}, kIdentity)->uid;
+  player->SaveData()->AddPet(dog, "小狗");
+  player->Owner()->SetPosition({8, 0, -6});
+  Step(2);
+  ASSERT_TRUE(TheGame::Get()->Save());
+  save->current_scene = "elsewhere";
+
+  Enter();
+  EXPECT_LT(Length(player->Position()), 0.2F) << "where the scene puts the player";
+  EXPECT_EQ(save->current_scene, "yard");
+  const auto pet = save->GetCharacter(dog);
+  EXPECT_EQ(pet->scene, "yard");
+  EXPECT_NEAR(Distance(Flat(pet->pos), Flat(player->Position())), 1, 0.3F);
+}
+
 TEST_F(GameLoop, TheDayEndsAtMidnightSharpAndTheNightLastsFromSixPmToSixAm) {
   const auto save = PlayerData::Get();
   int new_days = 0;
