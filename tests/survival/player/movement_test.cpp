@@ -1,7 +1,10 @@
 #include "data/actions/action_sleep.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "kit/survival_screen.h"
 #include "survival/controls/player_controls.h"
+#include "survival/game/the_audio.h"
 #include "survival/player/player_character_climb.h"
 #include "survival/player/player_character_jump.h"
 #include "survival/player/player_fixture.h"
@@ -85,6 +88,46 @@ TEST_F(PlayerWalking, AWalkGoesOnThroughWater) {
   StepUntil([&] { return player->IsSwimming(); });
   FinishWalk();
   EXPECT_NEAR(player->Position().x, 18, 0.4);
+}
+
+TEST_F(PlayerWalking, WaterSinksTheModelGraduallyWithASplashAndLetsItRiseOnTheFarBank) {
+  Build("{extends: world/water/pond, with: {uid: pond}, position: [10, 0, 0]}");
+  const Ref<SceneObject> holder = player->Owner()->Find("Swim");
+  const auto depth = [&] { return holder->LocalPosition().y; };
+  player->MoveTo({18, 0, 0});
+  StepUntil([&] { return player->IsSwimming(); });
+  EXPECT_TRUE(player->IsBusy());
+  EXPECT_GT(depth(), -0.9F);
+  EXPECT_EQ(TheAudio::Get()->GetChannel("character")->clip, Content::Load<AudioClip>("water/splash_1"));
+  StepSeconds(0.3F);
+  EXPECT_FALSE(player->IsBusy());
+  EXPECT_NEAR(depth(), -1, 0.01);
+
+  StepUntil([&] { return !player->IsSwimming(); });
+  EXPECT_TRUE(player->IsBusy());
+  StepSeconds(0.5F);
+  EXPECT_NEAR(depth(), 0, 0.01);
+}
+
+TEST_F(PlayerWalking, TheModelFreezesInThePauseMenuAndStandsStillForAScript) {
+  const auto animator = player->GetComponentInChildren<Animator>();
+  player->MoveTo({8, 0, 0});
+  StepSeconds(0.5F);
+  ASSERT_TRUE(animator->GetBool("Move"));
+
+  TheGame::Get()->PauseScripts();
+  Step(2);
+  EXPECT_TRUE(animator->IsEnabled());
+  EXPECT_FALSE(animator->GetBool("Move"));
+  TheGame::Get()->UnpauseScripts();
+
+  TheGame::Get()->Pause();
+  Step(2);
+  EXPECT_FALSE(animator->IsEnabled());
+  TheGame::Get()->Unpause();
+  Step(2);
+  EXPECT_TRUE(animator->IsEnabled());
+  EXPECT_TRUE(animator->GetBool("Move"));
 }
 
 TEST_F(PlayerWalking, WithoutWalkingATapUsesOnlyWhatIsInRange) {
