@@ -1,5 +1,6 @@
 #include "survival/player/player_sur.h"
 
+#include "data/assets/attribute_data.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "survival/player/player_fixture.h"
 #include "world/objects/construction.h"
@@ -92,6 +93,37 @@ TEST_F(PlayerFacade, ClothesReplaceTheBodyPartsThatTheyCover) {
 
   player->EquipData()->UnequipItem(EquipSlot::裤子);
   EXPECT_THAT(ShownPieces(), UnorderedElementsAre("头", "短袖", "短袖手", "下半身", "靴子"));
+}
+
+TEST_F(PlayerFacade, EachDerivedAttributeFollowsItsOwnBonusUpToItsRowsMaximum) {
+  using enum AttributeType;
+  for (const auto& [attribute, bonus] : {std::pair{头部防御, BonusType::头部防御},
+                                         {肩部防御, BonusType::肩膀防御},
+                                         {身体防御, BonusType::身体防御},
+                                         {腿部防御, BonusType::腿部防御},
+                                         {耐力, BonusType::耐力},
+                                         {力量, BonusType::力量},
+                                         {敏捷, BonusType::敏捷}}) {
+    const Ref<AttributeData> row = attributes->GetAttribute(attribute);
+    GiveBonus(bonus, 3);
+    Step(2);
+    EXPECT_FLOAT_EQ(PlayerSur::f_角色属性值(attribute), row->start_value + 3) << EnumName(attribute);
+    GiveBonus(bonus, row->max_value + 1);
+    Step(2);
+    EXPECT_FLOAT_EQ(PlayerSur::f_角色属性值(attribute), row->max_value) << EnumName(attribute);
+    player->SaveData()->RemoveTimedBonus(bonus);
+  }
+}
+
+TEST_F(PlayerFacade, TellsTheInterfaceWhileThePlayerMovesInAnyDirection) {
+  const auto moving = [] { return PlayerSur::Instance()->m_角色状态.m_移动中; };
+  EXPECT_FALSE(moving());
+  player->MoveTo({-6, 0, 0});
+  StepSeconds(0.5F);
+  EXPECT_TRUE(moving());
+  StepUntil([&] { return !player->IsAutoMove(); });
+  StepSeconds(0.5F);
+  EXPECT_FALSE(moving());
 }
 
 TEST_F(PlayerFacade, TheViewSteepensInsideAnOccluder) {
