@@ -275,5 +275,27 @@ TEST_F(PlayerWalking, ClimbsOnTheFreeSideOfALadderAndFallsWhenItIsGone) {
   EXPECT_NEAR(player->Position().y, 0, 0.05);
 }
 
+TEST_F(PlayerWalking, ATapAboveTheLadderClimbsOverItsTopAndTheNextClimbWaitsHalfASecond) {
+  const auto ladder = Build<Ladder>(R"({position: [0, 0, 3], components: {Ladder: {top_jump_offset: [0, 0.3, 1]},
+                                        Selectable: {}, UniqueID: {}, BoxCollider: {center: [0, 1, 0], size: [1, 2, 0.1]}}})");
+  Build("{position: [0, 1, 4.5], components: {BoxCollider: {size: [2, 2, 2.6]}}}");  // The platform at its top.
+  StepSeconds(0.6F);
+  player->Climbing()->Climb(ladder);
+  ASSERT_TRUE(player->IsClimbing());
+
+  player->Climbing()->OnClickFloor({0, 3, 3});
+  const float seconds = StepUntil([&] { return !player->IsClimbing(); });
+  EXPECT_NEAR(seconds, 1, 0.1) << "2 m at 2 m/s";
+  StepSeconds(0.2F);
+  EXPECT_NEAR(player->Position().y, 2, 0.05);
+  EXPECT_NEAR(player->Position().z, 3.5, 0.1);
+
+  player->Climbing()->Climb(ladder);
+  EXPECT_FALSE(player->IsClimbing()) << "too soon";
+  StepSeconds(0.4F);
+  player->Climbing()->Climb(ladder);
+  EXPECT_TRUE(player->IsClimbing());
+}
+
 }  // namespace
 }  // namespace Thornvale
