@@ -1,7 +1,12 @@
 #include "survival/player/player_sur.h"
 
 #include "data/assets/attribute_data.h"
+#include "data/settings/asset_manager.h"
+#include "data/tools/audio_play_object.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "survival/player/player_ani_event.h"
 #include "survival/player/player_fixture.h"
 #include "world/objects/construction.h"
 #include "world/objects/item.h"
@@ -124,6 +129,19 @@ TEST_F(PlayerFacade, TellsTheInterfaceWhileThePlayerMovesInAnyDirection) {
   StepUntil([&] { return !player->IsAutoMove(); });
   StepSeconds(0.5F);
   EXPECT_FALSE(moving());
+}
+
+TEST_F(PlayerFacade, FootstepsSoundBareUntilShoesAreWorn) {
+  const AudioSetting& sounds = AssetManager::m_音效();
+  const auto step_sounds_from = [&](const std::vector<Ref<AudioClip>>& clips) {
+    player->GetComponentInChildren<PlayerAniEvent>()->f_播放脚步声();
+    return std::ranges::count_if(Scene::FindAll<AudioPlayObject>(), [&](Ref<AudioPlayObject> sound) {
+      return std::ranges::count(clips, sound->GetComponent<AudioSource>()->clip) > 0;
+    });
+  };
+  EXPECT_EQ(step_sounds_from(sounds.m_堡垒地面光脚脚步声), 1);
+  Wear(EquipSlot::鞋子, "靴子");
+  EXPECT_EQ(step_sounds_from(sounds.m_堡垒地面靴子脚步声), 1);
 }
 
 TEST_F(PlayerFacade, TheViewSteepensInsideAnOccluder) {
