@@ -7,12 +7,9 @@
 #include "data/save/player_data.h"
 #include "engine/prelude.h"
 #include "frontend/messages/message.h"
-#include "survival/player/player_character.h"
 #include "survival/player/player_sur.h"
-#include "world/objects/construction.h"
 #include "world/objects/item.h"
 #include "world/objects/world_helpers.h"
-#include "world/stations/storage.h"
 
 using namespace engine;
 using namespace Thornvale;
@@ -33,12 +30,6 @@ int AddUnits(const PlayerSur::Inventory& inventory, const std::string& item_id, 
 }
 
 bool AnyItem(const ItemData& /*item*/) { return true; }
-
-/// Whether the facility that the player tapped last is a storage, so that the backpack may be emptied into it.
-bool IsAtStorage() {
-  const Ref<PlayerCharacter> player = PlayerCharacter::Instance();
-  return player && player->m_点击设施 && player->m_点击设施->GetComponent<Storage>();
-}
 
 /// Refuses a bag, and tells the player so.
 bool MayGoInBackpack(const ItemData& item) {
@@ -94,9 +85,7 @@ void PlayerSur::f_一键取出(Inventory invTarget) {
   MoveStacks(invTarget, f_物品栏数据());
 }
 
-void PlayerSur::f_一键转移(Inventory invTarget) {
-  if (IsAtStorage()) MoveStacks(f_已装备背包空间数据(), invTarget);
-}
+void PlayerSur::f_一键转移(Inventory invTarget) { MoveStacks(f_已装备背包空间数据(), invTarget); }
 
 void PlayerSur::DestroyBag(const std::string& uid) { StartRoutine(SpillBag(uid)); }
 

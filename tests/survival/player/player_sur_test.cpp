@@ -8,7 +8,6 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "survival/player/player_ani_event.h"
 #include "survival/player/player_fixture.h"
-#include "world/objects/construction.h"
 #include "world/objects/item.h"
 
 using namespace engine;
@@ -64,9 +63,6 @@ TEST_F(PlayerFacade, TakesAllButPutsNoBagIntoTheBackpackAndHandsItBack) {
   EXPECT_EQ(backpack->CountItem("木材"), 5);
   EXPECT_EQ(chest->GetItemCount(), 4) << "the stones fit nowhere";
 
-  PlayerSur::f_一键转移(chest);
-  EXPECT_EQ(backpack->GetItemCount(), 6) << "no storage was tapped";
-  player->m_点击设施 = Build<Construction>("{extends: world/constructions/chest, position: [2, 0, 0]}");
   PlayerSur::f_一键转移(chest);
   EXPECT_EQ(backpack->GetItemCount(), 0);
   EXPECT_EQ(chest->GetItemCount(), 10);
