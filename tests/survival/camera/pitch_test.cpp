@@ -41,6 +41,16 @@ TEST_F(CameraPitch, AnAlleyEasesTheViewToItsPitchWithinTheLimitsAndBackOnLeaving
   }
 }
 
+TEST_F(CameraPitch, AnOccluderCountsOnlyWhenItIsTheFirstThingThatTheCameraSees) {
+  const Ref<SceneObject> pivot = PlayerSur::Instance()->cameraTarget();
+  const Vec3 eye = PlayerSur::Instance()->cameraPos();
+  Build(fmt::format("{{position: [{}, {}, {}], components: {{BoxCollider: {{size: 1}}}}}}", eye.x / 2, eye.y / 2,
+                    eye.z / 2));
+  Build("{layer: 30, components: {BoxCollider: {trigger: true, size: 6}}}");
+  StepSeconds(2);
+  EXPECT_NEAR(Pitch(pivot), kFlattest, 0.001);
+}
+
 /// A rig of its own: a camera 10 m behind the player at 0.5 m, and the pivot that it tilts.
 class SightLines : public CameraPitch {
  protected:
