@@ -110,7 +110,7 @@ class PlayerCharacterCombat : public engine::Component {
   void Hit(engine::Ref<Destructible> target);
   void ShootAt(engine::Ref<Destructible> target);
   void ShootAhead();
-  engine::Ref<Projectile> Shoot(engine::Vec3 direction);
+  engine::Ref<Projectile> Shoot(engine::Ref<ItemData> ammunition, engine::Vec3 direction);
   void PlayFeedback(engine::Ref<engine::AudioClip> sound, engine::Ref<engine::SceneObject> effect) const;
 
   engine::Ref<PlayerCharacter> character;

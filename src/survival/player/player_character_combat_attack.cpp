@@ -125,25 +125,29 @@ void PlayerCharacterCombat::Hit(Ref<Destructible> target) {
 }
 
 void PlayerCharacterCombat::ShootAt(Ref<Destructible> target) {
-  if (CanWeaponAttackRanged(target)) Shoot(target->GetCenter() - GetProjectileSpawnPos());
+  if (!CanWeaponAttackRanged(target)) return;
+  const Ref<ItemData> ammunition = Ammunition();
+  Shoot(ammunition, target->GetCenter() - GetProjectileSpawnPos());
+  character->Inventory()->UseItem(ammunition, 1);
 }
 
 void PlayerCharacterCombat::ShootAhead() {
-  if (!HasRangedProjectile()) return;
+  const Ref<ItemData> ammunition = Ammunition();
+  if (!ammunition) return;
+  // A shot into the blue is paid for before it leaves the bow.
+  character->Inventory()->UseItem(ammunition, 1);
   const Ref<TheCamera> camera = TheCamera::Get();
   if (camera->IsFreeRotation()) {
-    Shoot(camera->GetFacingDir())->SetInitialCurve(GetAimDir(kAimDistance), kAimDistance);
+    Shoot(ammunition, camera->GetFacingDir())->SetInitialCurve(GetAimDir(kAimDistance), kAimDistance);
   } else {
-    Shoot(Forward());
+    Shoot(ammunition, Forward());
   }
 }
 
-Ref<Projectile> PlayerCharacterCombat::Shoot(Vec3 direction) {
-  const Ref<ItemData> ammunition = Ammunition();
+Ref<Projectile> PlayerCharacterCombat::Shoot(Ref<ItemData> ammunition, Vec3 direction) {
   const int damage = Weapon()->m_伤害 + ammunition->m_伤害;
   const auto projectile = Projectile::Launch(ammunition->projectile_prefab, GetProjectileSpawnPos(), direction, damage);
   projectile->player_shooter = character;
-  character->Inventory()->UseItem(ammunition, 1);
   return projectile;
 }
 

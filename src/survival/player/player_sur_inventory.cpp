@@ -85,7 +85,11 @@ void PlayerSur::f_一键取出(Inventory invTarget) {
   MoveStacks(invTarget, f_物品栏数据());
 }
 
-void PlayerSur::f_一键转移(Inventory invTarget) { MoveStacks(f_已装备背包空间数据(), invTarget); }
+void PlayerSur::f_一键转移(Inventory invTarget) {
+  // Offered only while a storage window is open. That window outlives a tap elsewhere, which forgets the tapped
+  // facility, so the facility is not asked.
+  MoveStacks(f_已装备背包空间数据(), invTarget);
+}
 
 void PlayerSur::DestroyBag(const std::string& uid) { StartRoutine(SpillBag(uid)); }
 

@@ -76,6 +76,19 @@ TEST_F(LightAndSound, ASceneOpensInTheLightOfItsHourAndDawnComesGradually) {
   EXPECT_GT(StepUntil([&] { return sun->intensity == tuning->day_light_dir_intensity; }), 1);
 }
 
+TEST_F(LightAndSound, TheSunTurnsWithTheHourOnTopOfItsAuthoredRotation) {
+  ASSERT_TRUE(GameData::Get()->rotate_shadows);
+  PlayerData::Get()->day_time = 0;
+  const auto sun = Build<Light>("{extends: lighting/daylight, components: {TheRender: {}}}");
+  const Vec3 authored = sun->Forward();
+  for (const auto& [hour, yaw] : {std::pair{0.0F, 180.0F}, {6.0F, 270.0F}, {12.0F, 0.0F}, {18.0F, 90.0F}}) {
+    PlayerData::Get()->day_time = hour;
+    Step();
+    const Vec3 expected = AngleAxis(yaw, kUp) * authored;
+    EXPECT_NEAR(Distance(sun->Forward(), expected), 0, 0.001) << hour;
+  }
+}
+
 TEST_F(LightAndSound, DistantObjectsRestUntilTheViewComesNear) {
   const auto rock = Build<Selectable>("{position: [35, 0, 0], components: {Selectable: {active_range: 12}}}");
   Build("components: {TheRender: {}}");

@@ -95,6 +95,33 @@ TEST_F(PlayerAttributes, TemperatureSettlesAtTheMeanOfTheAirAndTheFiresThatBurn)
   EXPECT_NEAR(Value(温度), 10, 0.5);
 }
 
+TEST_F(PlayerAttributes, ResistanceSlowsOnlyCoolingAndTheColdHurtsFromJustAboveItsThreshold) {
+  const auto heat = PlayerCharacterHeat::Get();
+  heat->cold_resist = 0;
+  heat->damage_hp_loss = -20;
+  heat->m_四季温度曲线 = Curve::Constant(0);
+  attributes->GetAttribute(严寒抵抗)->start_value = 4;
+  // Per game hour, of the attribute `changed`, with the air at `air` and the body starting at `body`.
+  const auto rate = [&](AttributeType changed, float air, float body) {
+    heat->m_一天温度曲线 = Curve::Constant(air);
+    attributes->SetAttribute(温度, body);
+    attributes->SetAttribute(生命, 50);
+    const float before = Value(changed);
+    const float start = PlayerData::Get()->GetTotalTime();
+    PassHours(0.2F);
+    return (Value(changed) - before) / (PlayerData::Get()->GetTotalTime() - start);
+  };
+  EXPECT_NEAR(rate(温度, 36, 20), 25, 0.5);
+  EXPECT_NEAR(rate(温度, 0, 30), -5, 0.1) << "divided by the resistance of 4, plus 1";
+  EXPECT_NEAR(rate(温度, 20.08F, 20), 0, 0.001) << "too small a difference";
+  EXPECT_NEAR(rate(生命, 5.005F, 5.005F) - rate(生命, 5.02F, 5.02F), -20, 0.5);
+
+  EXPECT_EQ(Value(严寒抵抗), 4);
+  GiveBonus(BonusType::抗寒, 40);
+  Step(2);
+  EXPECT_EQ(Value(严寒抵抗), 30);
+}
+
 TEST_F(PlayerAttributes, AShippedNightHurtsTheBareAndSparesTheWarmlyDressed) {
   const auto health_after_night = [&] {
     PlayerData::Get()->day = 0;

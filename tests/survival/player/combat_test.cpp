@@ -38,6 +38,26 @@ TEST_F(PlayerCombat, ArmourAndInvulnerabilityTakeTheirShare) {
   }
 }
 
+TEST_F(PlayerCombat, MeleeDamageRoundsHalvesToEvenAndAnEmptyNeedSlowsEveryPhase) {
+  const auto dummy = Dummy(1.2F);
+  GiveBonus(BonusType::攻击提升, 0.5F);
+  for (const auto& [hand, damage] : {std::pair{3, 4}, {5, 8}, {4, 6}}) {
+    combat->hand_damage = hand;
+    EXPECT_EQ(combat->GetAttackDamage(dummy), damage) << hand;
+  }
+
+  const float cooldown = combat->GetAttackCooldown();
+  const float windup = combat->GetAttackWindup();
+  const float windout = combat->GetAttackWindout();
+  attributes->GetAttribute(AttributeType::饱食)->deplete_attack_mult = 0;
+  attributes->SetAttribute(AttributeType::饱食, 0);
+  Step();
+  EXPECT_FLOAT_EQ(combat->GetAttackAnimSpeed(), 0.01F);
+  EXPECT_FLOAT_EQ(combat->GetAttackCooldown(), cooldown * 100);
+  EXPECT_FLOAT_EQ(combat->GetAttackWindup(), windup * 100);
+  EXPECT_FLOAT_EQ(combat->GetAttackWindout(), windout * 100);
+}
+
 TEST_F(PlayerCombat, DiesOnce) {
   int deaths = 0;
   combat->onDeath.Add(combat.Get(), [&] { ++deaths; });

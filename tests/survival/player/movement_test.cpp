@@ -1,7 +1,10 @@
 #include "data/actions/action_sleep.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "kit/survival_screen.h"
 #include "survival/controls/player_controls.h"
+#include "survival/game/the_audio.h"
 #include "survival/player/player_character_climb.h"
 #include "survival/player/player_character_jump.h"
 #include "survival/player/player_fixture.h"
@@ -85,6 +88,46 @@ TEST_F(PlayerWalking, AWalkGoesOnThroughWater) {
   StepUntil([&] { return player->IsSwimming(); });
   FinishWalk();
   EXPECT_NEAR(player->Position().x, 18, 0.4);
+}
+
+TEST_F(PlayerWalking, WaterSinksTheModelGraduallyWithASplashAndLetsItRiseOnTheFarBank) {
+  Build("{extends: world/water/pond, with: {uid: pond}, position: [10, 0, 0]}");
+  const Ref<SceneObject> holder = player->Owner()->Find("Swim");
+  const auto depth = [&] { return holder->LocalPosition().y; };
+  player->MoveTo({18, 0, 0});
+  StepUntil([&] { return player->IsSwimming(); });
+  EXPECT_TRUE(player->IsBusy());
+  EXPECT_GT(depth(), -0.9F);
+  EXPECT_EQ(TheAudio::Get()->GetChannel("character")->clip, Content::Load<AudioClip>("water/splash_1"));
+  StepSeconds(0.3F);
+  EXPECT_FALSE(player->IsBusy());
+  EXPECT_NEAR(depth(), -1, 0.01);
+
+  StepUntil([&] { return !player->IsSwimming(); });
+  EXPECT_TRUE(player->IsBusy());
+  StepSeconds(0.5F);
+  EXPECT_NEAR(depth(), 0, 0.01);
+}
+
+TEST_F(PlayerWalking, TheModelFreezesInThePauseMenuAndStandsStillForAScript) {
+  const auto animator = player->GetComponentInChildren<Animator>();
+  player->MoveTo({8, 0, 0});
+  StepSeconds(0.5F);
+  ASSERT_TRUE(animator->GetBool("Move"));
+
+  TheGame::Get()->PauseScripts();
+  Step(2);
+  EXPECT_TRUE(animator->IsEnabled());
+  EXPECT_FALSE(animator->GetBool("Move"));
+  TheGame::Get()->UnpauseScripts();
+
+  TheGame::Get()->Pause();
+  Step(2);
+  EXPECT_FALSE(animator->IsEnabled());
+  TheGame::Get()->Unpause();
+  Step(2);
+  EXPECT_TRUE(animator->IsEnabled());
+  EXPECT_TRUE(animator->GetBool("Move"));
 }
 
 TEST_F(PlayerWalking, WithoutWalkingATapUsesOnlyWhatIsInRange) {
@@ -230,6 +273,28 @@ TEST_F(PlayerWalking, ClimbsOnTheFreeSideOfALadderAndFallsWhenItIsGone) {
   StepSeconds(1);
   EXPECT_FALSE(player->IsClimbing());
   EXPECT_NEAR(player->Position().y, 0, 0.05);
+}
+
+TEST_F(PlayerWalking, ATapAboveTheLadderClimbsOverItsTopAndTheNextClimbWaitsHalfASecond) {
+  const auto ladder = Build<Ladder>(R"({position: [0, 0, 3], components: {Ladder: {top_jump_offset: [0, 0.3, 1]},
+                                        Selectable: {}, UniqueID: {}, BoxCollider: {center: [0, 1, 0], size: [1, 2, 0.1]}}})");
+  Build("{position: [0, 1, 4.5], components: {BoxCollider: {size: [2, 2, 2.6]}}}");  // The platform at its top.
+  StepSeconds(0.6F);
+  player->Climbing()->Climb(ladder);
+  ASSERT_TRUE(player->IsClimbing());
+
+  player->Climbing()->OnClickFloor({0, 3, 3});
+  const float seconds = StepUntil([&] { return !player->IsClimbing(); });
+  EXPECT_NEAR(seconds, 1, 0.1) << "2 m at 2 m/s";
+  StepSeconds(0.2F);
+  EXPECT_NEAR(player->Position().y, 2, 0.05);
+  EXPECT_NEAR(player->Position().z, 3.5, 0.1);
+
+  player->Climbing()->Climb(ladder);
+  EXPECT_FALSE(player->IsClimbing()) << "too soon";
+  StepSeconds(0.4F);
+  player->Climbing()->Climb(ladder);
+  EXPECT_TRUE(player->IsClimbing());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "survival/player/player_character_craft.h"
 #include "survival/player/player_character_inventory.h"
 #include "survival/player/player_fixture.h"
+#include "survival_ui/world/action_progress.h"
 #include "world/objects/buildable.h"
 #include "world/objects/construction.h"
 #include "world/plants/plant.h"
@@ -71,6 +72,25 @@ TEST_F(PlayerCraft, EnergyIsChargedOnlyWhenSomethingWasMade) {
   EXPECT_NEAR(Energy(), energy - 10, 0.5);
   EXPECT_EQ(Craft()->CountTotalCrafted(recipe), 1);
   EXPECT_TRUE(Craft()->HasLearnt("铁斧")) << "the experience reached the second level";
+}
+
+TEST_F(PlayerCraft, AnInstantRecipeEndsInTheCallAndOnlyALongerOneShowsABar) {
+  for (const auto& [seconds, shows_bar] : {std::pair{0.0F, false}, {0.05F, false}, {0.5F, true}}) {
+    const std::string id = fmt::format("knot {}", seconds);
+    const auto recipe = AddItemRow(id);
+    recipe->craft_duration = seconds;  // An item row's own is fixed when it loads.
+    Craft()->StartCraftingOrBuilding(recipe);
+    if (seconds == 0) {
+      EXPECT_FALSE(Craft()->IsCrafting());
+      EXPECT_EQ(CountCarried(id), 1);
+      continue;
+    }
+    EXPECT_EQ(player->GetComponentInChildren<ActionProgress>() != nullptr, shows_bar) << seconds;
+    EXPECT_NEAR(StepUntil([&] { return !Craft()->IsCrafting(); }), seconds, 0.02) << seconds;
+    EXPECT_EQ(CountCarried(id), 1) << seconds;
+    Step();
+    EXPECT_FALSE(player->GetComponentInChildren<ActionProgress>()) << seconds;
+  }
 }
 
 TEST_F(PlayerCraft, WalkingAwayEndsTheWork) {

@@ -1,6 +1,12 @@
 #include "survival/player/player_sur.h"
 
+#include "data/assets/attribute_data.h"
+#include "data/settings/asset_manager.h"
+#include "data/tools/audio_play_object.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "survival/player/player_ani_event.h"
 #include "survival/player/player_fixture.h"
 #include "world/objects/item.h"
 
@@ -88,6 +94,50 @@ TEST_F(PlayerFacade, ClothesReplaceTheBodyPartsThatTheyCover) {
 
   player->EquipData()->UnequipItem(EquipSlot::裤子);
   EXPECT_THAT(ShownPieces(), UnorderedElementsAre("头", "短袖", "短袖手", "下半身", "靴子"));
+}
+
+TEST_F(PlayerFacade, EachDerivedAttributeFollowsItsOwnBonusUpToItsRowsMaximum) {
+  using enum AttributeType;
+  for (const auto& [attribute, bonus] : {std::pair{头部防御, BonusType::头部防御},
+                                         {肩部防御, BonusType::肩膀防御},
+                                         {身体防御, BonusType::身体防御},
+                                         {腿部防御, BonusType::腿部防御},
+                                         {耐力, BonusType::耐力},
+                                         {力量, BonusType::力量},
+                                         {敏捷, BonusType::敏捷}}) {
+    const Ref<AttributeData> row = attributes->GetAttribute(attribute);
+    GiveBonus(bonus, 3);
+    Step(2);
+    EXPECT_FLOAT_EQ(PlayerSur::f_角色属性值(attribute), row->start_value + 3) << EnumName(attribute);
+    GiveBonus(bonus, row->max_value + 1);
+    Step(2);
+    EXPECT_FLOAT_EQ(PlayerSur::f_角色属性值(attribute), row->max_value) << EnumName(attribute);
+    player->SaveData()->RemoveTimedBonus(bonus);
+  }
+}
+
+TEST_F(PlayerFacade, TellsTheInterfaceWhileThePlayerMovesInAnyDirection) {
+  const auto moving = [] { return PlayerSur::Instance()->m_角色状态.m_移动中; };
+  EXPECT_FALSE(moving());
+  player->MoveTo({-6, 0, 0});
+  StepSeconds(0.5F);
+  EXPECT_TRUE(moving());
+  StepUntil([&] { return !player->IsAutoMove(); });
+  StepSeconds(0.5F);
+  EXPECT_FALSE(moving());
+}
+
+TEST_F(PlayerFacade, FootstepsSoundBareUntilShoesAreWorn) {
+  const AudioSetting& sounds = AssetManager::m_音效();
+  const auto step_sounds_from = [&](const std::vector<Ref<AudioClip>>& clips) {
+    player->GetComponentInChildren<PlayerAniEvent>()->f_播放脚步声();
+    return std::ranges::count_if(Scene::FindAll<AudioPlayObject>(), [&](Ref<AudioPlayObject> sound) {
+      return std::ranges::count(clips, sound->GetComponent<AudioSource>()->clip) > 0;
+    });
+  };
+  EXPECT_EQ(step_sounds_from(sounds.m_堡垒地面光脚脚步声), 1);
+  Wear(EquipSlot::鞋子, "靴子");
+  EXPECT_EQ(step_sounds_from(sounds.m_堡垒地面靴子脚步声), 1);
 }
 
 TEST_F(PlayerFacade, TheViewSteepensInsideAnOccluder) {
