@@ -15,11 +15,13 @@
 #include "scenes/combat/exploration.h"
 #include "scenes/combat/left_top_info.h"
 #include "support/fixture.h"
+#include "survival/player/player_sur.h"
 
 namespace {
 
 using namespace engine;
 using namespace support;
+using namespace Thornvale;
 
 TEST(SiteFight, GroupsGrowWithTheScore) {
   struct Band {
@@ -61,6 +63,21 @@ TEST(SiteFight, TheRewardIsTheCheapestItemAboveTheScoreAndNeverTheTopOneByChance
   for (int i = 0; i < 100; ++i) drawn.insert(arena->f_计算奖励()->item_id);
   EXPECT_EQ(drawn.size(), 4);
   EXPECT_FALSE(drawn.contains(prizes.back()->id));
+}
+
+TEST(SiteFight, AnArenaRewardThatFindsTheBoxFullGoesToTheBag) {
+  LoadScene("竞技场");
+  const Ref<F_竞技场> arena = F_竞技场::Instance();
+  const auto box = InventoryData::Get(InventoryType::Rewards, PlayerSur::kRewardsUid);
+  while (box->AddItem("石斧", 1) != InventoryData::kNoSlot) continue;
+  const auto bag = InventoryData::Get(InventoryType::Inventory, 0);
+  bag->RemoveAll();
+  arena->m_预计奖励 = 11;
+  const std::string reward = arena->f_计算奖励()->item_id;
+
+  arena->f_结算();
+  EXPECT_EQ(bag->CountItem(reward), 1);
+  EXPECT_FALSE(box->HasItem(reward));
 }
 
 TEST(SiteFight, AHardExplorationMultipliesLootAndThePickupsHoldTheRaisedCounts) {
