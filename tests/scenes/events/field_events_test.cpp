@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "data/items/item_data.h"
 #include "data/save/field_event_data.h"
@@ -79,6 +80,24 @@ TEST(FieldEvents, ARewardIsAsLikelyAsItsMirrorIsValuable) {
   for (const auto& [id, expected] : values_and_shares)
     EXPECT_NEAR(static_cast<double>(std::ranges::count(drawn, ItemData::Get(id))) / kDraws, expected.second, 0.03)
         << id;
+}
+
+TEST(FieldEvents, ARewardLineIsOnePieceOrAFewUpToHalfAStack) {
+  TheData::LoadTables("");
+  const Ref<ItemData> wood = ItemData::Get("木材");
+  const Ref<ItemData> stone = ItemData::Get("石头");
+  wood->inventory_max = 20;
+  stone->inventory_max = 1;
+  IntrusionEvent row;
+  std::set<int> of_wood;
+  std::set<int> of_stone;
+  for (int i = 0; i < 300; ++i) {
+    row.f_随机分配战利品({wood, stone});
+    of_wood.insert(row.m_奖励列表[0].m_数量);
+    of_stone.insert(row.m_奖励列表[1].m_数量);
+  }
+  EXPECT_THAT(of_wood, testing::ElementsAre(3, 4, 5, 6, 7, 8, 9));
+  EXPECT_THAT(of_stone, testing::ElementsAre(1));
 }
 
 TEST(Gate, ReplacesUnknownEventsAndFavoursEasyOnesAtFirst) {
