@@ -142,6 +142,16 @@ TEST(SystemSettings, RestoresAClampedTierAndKeepsTheChosenOne) {
   EXPECT_EQ(Preferences::GetInt(L_系统设置::ResolutionSaveKey), 1);
 }
 
+TEST(SystemSettings, GivesTimeBackWhenClosedEvenWithoutTheGameInstanceService) {
+  const Ref<SceneObject> window = Build("extends: frontend/settings");
+  Step(2);
+  window->SetActive(true);
+  EXPECT_EQ(Time::Scale(), 0);
+  window->SetActive(false);
+  Step(2);
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST(TextCollector, GathersEachTextOnceAndNoNumbers) {
   Driver game;
   Build(R"(

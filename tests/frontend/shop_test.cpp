@@ -11,6 +11,7 @@
 #include "frontend/shop/shop_asset.h"
 #include "frontend/shop/shop_lattice.h"
 #include "frontend/shop/shop_panels.h"
+#include "scenes/events/attack_warning.h"
 #include "support/fixture.h"
 #include "support/journey.h"
 #include "survival/player/player_sur.h"
@@ -41,6 +42,13 @@ TEST(Shop, OffersStacksButSingleEquipmentAndBlueprints) {
     ItemData::Get(id)->inventory_max = 5;
     EXPECT_EQ(PlayerShop::f_分配(ItemData::Get(id)).quantity, 1) << id;
   }
+}
+
+TEST(Shop, ANewSaveGetsItsFirstListThoughTheLastVisitWarnedOfAnAttack) {
+  L_碉堡怪物来袭提示::m_怪物即将来袭 = true;
+  EnterShelter();
+  EXPECT_EQ(PlayerData::Get()->shop->m_物品列表.size(), 5);
+  EXPECT_EQ(PlayerData::Get()->shop->m_免费刷新记录.size(), 1);
 }
 
 TEST(Shop, ForgetsUnknownOffersAndDropsGoodsThatFitNowhere) {

@@ -75,7 +75,7 @@ void SiteFight::OnPhysicsStep() {
 
 std::string SiteFight::VitalsText() {
   const Ref<Player> player = Player::Instance();
-  return fmt::format("主角生命：{}\n主角耐力：{}\n", CeilToInt(player->Health.Get()), CeilToInt(player->Stamina.Get()));
+  return fmt::format("主角生命：{}\n主角耐力：{}\n", ToText(player->Health.Get()), ToText(player->Stamina.Get()));
 }
 
 SiteFight::GroupSize SiteFight::f_目标生成信息(int _分数) {

@@ -34,6 +34,8 @@ void L_碉堡怪物来袭提示::Describe(Type<L_碉堡怪物来袭提示>& type
 
 void L_碉堡怪物来袭提示::OnCreated() {
   Instance = this;
+  // Until the events are timed again, a warning left from the last visit, or from another save, must not refuse the
+  // saves that this visit's first frames make, such as the shop's first list.
   m_怪物即将来袭 = false;
 }
 

@@ -6,17 +6,22 @@
 #include "data/items/item_data.h"
 #include "engine/navigation/navigation.h"
 #include "engine/prelude.h"
+#include "engine/ui/text.h"
 #include "fps/core/entity/player.h"
 #include "fps/core/interaction/equipment_pickup.h"
 #include "fps/core/items/item.h"
 #include "kit/first_person.h"
 #include "scenes/combat/arena.h"
+#include "scenes/combat/exploration.h"
+#include "scenes/combat/left_top_info.h"
 #include "support/fixture.h"
+#include "survival/player/player_sur.h"
 
 namespace {
 
 using namespace engine;
 using namespace support;
+using namespace Thornvale;
 
 TEST(SiteFight, GroupsGrowWithTheScore) {
   struct Band {
@@ -60,6 +65,21 @@ TEST(SiteFight, TheRewardIsTheCheapestItemAboveTheScoreAndNeverTheTopOneByChance
   EXPECT_FALSE(drawn.contains(prizes.back()->id));
 }
 
+TEST(SiteFight, AnArenaRewardThatFindsTheBoxFullGoesToTheBag) {
+  LoadScene("竞技场");
+  const Ref<F_竞技场> arena = F_竞技场::Instance();
+  const auto box = InventoryData::Get(InventoryType::Rewards, PlayerSur::kRewardsUid);
+  while (box->AddItem("石斧", 1) != InventoryData::kNoSlot) continue;
+  const auto bag = InventoryData::Get(InventoryType::Inventory, 0);
+  bag->RemoveAll();
+  arena->m_预计奖励 = 11;
+  const std::string reward = arena->f_计算奖励()->item_id;
+
+  arena->f_结算();
+  EXPECT_EQ(bag->CountItem(reward), 1);
+  EXPECT_FALSE(box->HasItem(reward));
+}
+
 TEST(SiteFight, AHardExplorationMultipliesLootAndThePickupsHoldTheRaisedCounts) {
   FPS_Scene::m_初始难度 = 50;
   LoadScene("旧货场");
@@ -70,6 +90,30 @@ TEST(SiteFight, AHardExplorationMultipliesLootAndThePickupsHoldTheRaisedCounts) 
     raised |= loot->m_Item == "手枪弹" && loot->m_ItemCount > 24;
   }
   EXPECT_TRUE(raised);
+}
+
+TEST(SiteFight, TheTopLeftTextCountsTheRecordAndShowsTheVitalsAsTheyAre) {
+  LoadScene("竞技场");
+  const Ref<F_竞技场> arena = F_竞技场::Instance();
+  arena->m_击杀次数 = 3;
+  arena->m_死亡次数 = 1;
+  Step(2);
+  Fighter().ChangeHealth.Try({.Delta = -26.5F});
+  Step(2);
+  const std::string& text = LeftTopInfo::Instance()->m_text->text;
+  const float health = Fighter().Health.Get();
+  ASSERT_NE(health, std::round(health));
+  EXPECT_THAT(text, testing::HasSubstr("战绩：<color=green>3</color>/<color=red>1</color>/4\n"));
+  EXPECT_THAT(text, testing::HasSubstr(fmt::format("主角生命：{}\n", health)));
+
+  // Deaths raise the score, but only kills bring the goal nearer.
+  FPS_Scene::m_初始难度 = 1;
+  LoadScene("旧货场");
+  F_探索场景::Instance()->m_击杀次数 = 5;
+  F_探索场景::Instance()->m_死亡次数 = 3;
+  Step(2);
+  EXPECT_THAT(LeftTopInfo::Instance()->m_text->text,
+              testing::HasSubstr("击败目标：<color=green>5</color>/<color=blue>11</color>\n"));
 }
 
 class CombatScene : public testing::TestWithParam<const char*> {};

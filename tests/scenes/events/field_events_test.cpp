@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "data/items/item_data.h"
 #include "data/save/field_event_data.h"
@@ -7,10 +8,14 @@
 #include "data/the_data.h"
 #include "engine/prelude.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "frontend/ads/ad_network_script.h"
 #include "scenes/enemies/npc_asset.h"
 #include "scenes/events/attack_warning.h"
+#include "scenes/events/field_event_lattice.h"
 #include "scenes/events/field_events_asset.h"
+#include "scenes/events/field_events_panel.h"
 #include "scenes/events/gate.h"
 #include "support/fixture.h"
 #include "support/journey.h"
@@ -77,6 +82,24 @@ TEST(FieldEvents, ARewardIsAsLikelyAsItsMirrorIsValuable) {
         << id;
 }
 
+TEST(FieldEvents, ARewardLineIsOnePieceOrAFewUpToHalfAStack) {
+  TheData::LoadTables("");
+  const Ref<ItemData> wood = ItemData::Get("木材");
+  const Ref<ItemData> stone = ItemData::Get("石头");
+  wood->inventory_max = 20;
+  stone->inventory_max = 1;
+  IntrusionEvent row;
+  std::set<int> of_wood;
+  std::set<int> of_stone;
+  for (int i = 0; i < 300; ++i) {
+    row.f_随机分配战利品({wood, stone});
+    of_wood.insert(row.m_奖励列表[0].m_数量);
+    of_stone.insert(row.m_奖励列表[1].m_数量);
+  }
+  EXPECT_THAT(of_wood, testing::ElementsAre(3, 4, 5, 6, 7, 8, 9));
+  EXPECT_THAT(of_stone, testing::ElementsAre(1));
+}
+
 TEST(Gate, ReplacesUnknownEventsAndFavoursEasyOnesAtFirst) {
   const std::string known = Table().m_野外事件列表.back()->id;
   for (const std::string& id : {std::string("withdrawn"), known})
@@ -94,6 +117,37 @@ TEST(Gate, ReplacesUnknownEventsAndFavoursEasyOnesAtFirst) {
   EXPECT_NEAR(easy_draws_in_1000(), 935, 40);
   PlayerData::Get()->day = 99;
   EXPECT_NEAR(easy_draws_in_1000(), 380, 70);
+}
+
+TEST(FieldEventsPanel, MarksTheChosenRowAloneAndAnAdvertisementReplacesOnlyItsEvent) {
+  Driver game;
+  EnterShelter();
+  auto& events = Scheduled().eventDatas;
+  Gate::Instance->f_野外事件();
+  LetArriveIn(*events[2], 2.51F);
+  std::vector<Ref<FieldEventLattice>> rows = Scene::FindAll<FieldEventLattice>();
+  std::ranges::sort(rows, {}, &FieldEventLattice::EntryIndex);
+  ASSERT_EQ(rows.size(), 5U);
+  EXPECT_EQ(rows[2]->countTime->text, "2H30m");
+
+  game.Click(rows[2]);
+  EXPECT_EQ(Scheduled().select, 2);
+  for (size_t i = 0; i < rows.size(); ++i)
+    EXPECT_EQ(rows[i]->selectIcon->sprite, i == 2 ? rows[i]->onSelect : rows[i]->OffSelect) << i;
+  EXPECT_EQ(FieldEventsPanel::Instance->m_信息标题->text, FieldEventsAsset::RowOf(*events[2])->m_标题);
+
+  const auto chosen = events[2];
+  std::vector<std::string> others;
+  for (const auto& entry : events) others.push_back(entry == chosen ? "" : entry->id);
+  const int corn = PlayerData::Get()->m_金玉米;
+  FieldEventsPanel::Instance->f_刷新();
+  AdNetworkScript::Instance->Ev_广告激励下发.Invoke();
+  Step(2);
+  EXPECT_EQ(PlayerData::Get()->m_金玉米, corn + 1);
+  ASSERT_EQ(events.size(), 5U);
+  EXPECT_EQ(events[2], chosen) << "it keeps its place";
+  EXPECT_EQ(chosen->creationTime, PlayerData::Get()->GetTotalTime());
+  for (size_t i = 0; i < events.size(); ++i) EXPECT_EQ(i == 2 ? "" : events[i]->id, others[i]) << i;
 }
 
 TEST(AttackWarning, CountsDownToTheNearestEventAndNeedsAllFiveToAttack) {
