@@ -11,6 +11,8 @@
 #include "scenes/enemies/body/hit.h"
 #include "scenes/enemies/mind/ai_assault.h"
 #include "scenes/enemies/mind/ai_movement.h"
+#include "scenes/enemies/mind/ai_sight.h"
+#include "scenes/enemies/mind/ai_threat_control.h"
 #include "scenes/enemies/mind/ai_waypoints.h"
 #include "scenes/enemies/mind/fighter_brain.h"
 #include "scenes/enemies/mind/search_graph.h"
@@ -32,14 +34,21 @@ class Probe : public Component {
   std::optional<Vec3> runTo;
   int assaultStarts = 0;
   int assaultStops = 0;
+  Threat threat;
+  float threatTime = -1;
 
   static void Describe(Type<Probe>& type) {
     type.Method("ToRunTo", &Probe::ToRunTo);
     type.Method("OnAssaultStart", &Probe::OnAssaultStart);
     type.Method("OnAssaultStop", &Probe::OnAssaultStop);
+    type.Method("ToSetThreat", &Probe::ToSetThreat);
   }
 
   void ToRunTo(Vec3 place) { runTo = place; }
+  void ToSetThreat(const Threat& told) {
+    threat = told;
+    threatTime = Time::SinceSceneLoad();
+  }
   void OnAssaultStart() { ++assaultStarts; }
   void OnAssaultStop() { ++assaultStops; }
 };
@@ -229,6 +238,27 @@ TEST(EnemyMind, AHurtFighterInCoverDucksAndRisesAgainAtEachHit) {
   EXPECT_EQ(hitAfter(0), fightInCover);  // Too soon after it has got there.
   EXPECT_EQ(hitAfter(0.6F), hideInCover);
   EXPECT_EQ(hitAfter(0.6F), fightInCover);
+}
+
+TEST(EnemyMind, ThreatControlKeepsNamingALostThreatWhereItWasSeenForAWhile) {
+  LoadBattlefield(kNavigation);
+  const Ref<Probe> enemy = SpawnMindless("gunner", {0, 0, 10});
+  enemy->GetComponent<AISight>()->SetEnabled(false);
+  enemy->Owner()->AddComponent<AIThreatControl>();
+  const Ref<Actor> player = FPS_Player::actor;
+  enemy->Owner()->Send("OnSeeActor", player);
+  Step();
+  ASSERT_EQ(enemy->threat.Actor, player);
+
+  const Vec3 seen = player->Position();
+  enemy->Owner()->Send("OnUnseeActor", player);
+  player->Owner()->SetPosition(seen + Vec3(5, 0, 0));
+  const float lost = Time::SinceSceneLoad();
+  StepSeconds(2.9F);
+  EXPECT_NEAR(enemy->threatTime, Time::SinceSceneLoad(), 0.05F);
+  EXPECT_LT(Distance(enemy->threat.Position, seen), 0.01F);
+  StepSeconds(0.3F);
+  EXPECT_NEAR(enemy->threatTime, lost + 3, 0.05F);
 }
 
 TEST(SearchGraph, LinksChainsEndsOnARingAndIsMadeAnewForEachScene) {
