@@ -349,7 +349,11 @@ void FighterBrain::RunCoverSearch() {
 
   if (std::exchange(_isLookingForCover, false)) {
     Message("ToArm");
-    Message(Threat() ? Name("ToOpenFire") : Name("ToFaceWalkDirection"));
+    if (Threat()) {
+      Message("ToOpenFire");
+    } else if (_state != switchCover) {
+      Message("ToFaceWalkDirection");
+    }
     if (_state == switchCover) Message("OnCoverSwitch");
   }
   if (Threat()) TurnAndAim();
