@@ -32,6 +32,8 @@ using enum FighterState;
 class Probe : public Component {
  public:
   std::optional<Vec3> runTo;
+  std::vector<Vec3> walksTo;
+  std::vector<Vec3> investigated;
   int assaultStarts = 0;
   int assaultStops = 0;
   Threat threat;
@@ -39,12 +41,16 @@ class Probe : public Component {
 
   static void Describe(Type<Probe>& type) {
     type.Method("ToRunTo", &Probe::ToRunTo);
+    type.Method("ToWalkTo", &Probe::ToWalkTo);
+    type.Method("OnPointInvestigated", &Probe::OnPointInvestigated);
     type.Method("OnAssaultStart", &Probe::OnAssaultStart);
     type.Method("OnAssaultStop", &Probe::OnAssaultStop);
     type.Method("ToSetThreat", &Probe::ToSetThreat);
   }
 
   void ToRunTo(Vec3 place) { runTo = place; }
+  void ToWalkTo(Vec3 place) { walksTo.push_back(place); }
+  void OnPointInvestigated(Vec3 place) { investigated.push_back(place); }
   void ToSetThreat(const Threat& told) {
     threat = told;
     threatTime = Time::SinceSceneLoad();
@@ -238,6 +244,30 @@ TEST(EnemyMind, AHurtFighterInCoverDucksAndRisesAgainAtEachHit) {
   EXPECT_EQ(hitAfter(0), fightInCover);  // Too soon after it has got there.
   EXPECT_EQ(hitAfter(0.6F), hideInCover);
   EXPECT_EQ(hitAfter(0.6F), fightInCover);
+}
+
+TEST(EnemyMind, AnInvestigatorGoesRoundACoverToLookBehindIt) {
+  // A wall with its cover on the near side of the origin; the enemy stands beyond it, a little to the right.
+  LoadBattlefield(kNavigation + R"(
+  - {name: Wall, static: true, position: [0, 0.75, 5.3], components: {BoxCollider: {size: [2, 1.5, 0.5]}}}
+  - {extends: covers/_box, position: [0, 0.75, 5], scale: [2, 1.5, 0.1]}
+)");
+  const Ref<Probe> enemy = SpawnMindless("gunner", {1, 0, 10});
+  const Vec3 asked{0, 0, 4};
+  const Vec3 behind{0, 0, 4.65F};  // At the cover, where one who hides there would stand.
+  enemy->Owner()->Send("ToInvestigatePosition", asked);
+  ASSERT_EQ(enemy->walksTo.size(), 1U);
+  EXPECT_LT(Length(Flat(enemy->walksTo[0] - Vec3(3, 0, 3.95F))), 0.1F);  // Past the nearer end, and back from it.
+
+  StepUntil([&] { return enemy->walksTo.size() > 1; }, 20);
+  EXPECT_LT(Length(Flat(enemy->walksTo[1] - behind)), 0.05F);
+  EXPECT_LT(enemy->Position().z, 4.2F);
+  // The place asked about is reported before the place that was looked at.
+  StepUntil([&] { return std::ranges::count(enemy->investigated, asked) > 0; }, 10);
+  Step();
+  const auto report = std::ranges::find(enemy->investigated, asked);
+  ASSERT_NE(report + 1, enemy->investigated.end());
+  EXPECT_LT(Distance(report[1], behind), 0.05F);
 }
 
 TEST(EnemyMind, ThreatControlKeepsNamingALostThreatWhereItWasSeenForAWhile) {
