@@ -13,6 +13,7 @@ namespace Mirelock {
 namespace {
 
 constexpr float kAhead = 8;
+constexpr float kSnapAhead = 10;
 constexpr float kScanAhead = 100;
 constexpr float kSlowAimDelay = 0.5F;
 constexpr float kHeightChangeSeconds = 3;
@@ -140,7 +141,7 @@ void AIAim::TurnBody() {
     const float wanted = Util::HorizontalAngle(point - Position());
     const float snap =
         std::ranges::min(_snaps, {}, [=](float turn) { return std::abs(DeltaAngle(walk + turn, wanted)); });
-    point = Position() + Util::HorizontalVector(walk + snap) * kAhead;
+    point = Position() + Util::HorizontalVector(walk + snap) * kSnapAhead;
   }
   const float rate = _body.slow ? SlowSpeed : Speed;
   _motor->SetBodyTarget(point, _body.mode == AimMode::walk ? rate * 2 : rate);
@@ -150,7 +151,11 @@ void AIAim::TurnAimTo(Vec3 wanted) {
   if (_motor->IsInCover() && !_motor->IsAimingGun() && !_motor->IsAimingTool()) {
     _currentAim = wanted;
   } else if (_aimDelay <= 0) {
-    _currentAim = Position() + Slerp(_currentAim - Position(), wanted - Position(), _aim.slow ? SlowSpeed : Speed);
+    const Vec3 current = _currentAim - Position();
+    const Vec3 goal = wanted - Position();
+    const float turn = DeltaAngle(Util::HorizontalAngle(current), Util::HorizontalAngle(goal)) +
+                       DeltaAngle(Util::VerticalAngle(current), Util::VerticalAngle(goal));
+    _currentAim = turn > 0 ? Position() + Slerp(current, goal, _aim.slow ? SlowSpeed : Speed) : wanted;
   }
 }
 

@@ -56,10 +56,12 @@ void AIAssault::AssaultCheck(Vec3 position) {
 
 void AIAssault::ToStartAssault(Vec3 position) {
   _targetPosition = _threatPosition = position;
-  if (!IsActiveAndEnabled()) return;
+  // A gunner who is near enough already has no reason to charge.
+  if (!IsActiveAndEnabled() || (!HasMelee() && DistanceTo(position) <= NonMeleeDistance)) return;
   _bout = {};
-  if (!std::exchange(_isAssaulting, true)) Message("OnAssaultStart");
+  const bool was_assaulting = std::exchange(_isAssaulting, true);
   RunTo(position);
+  if (!was_assaulting && _isAssaulting) Message("OnAssaultStart");
 }
 
 void AIAssault::ToStopAssault() {
@@ -108,7 +110,11 @@ void AIAssault::OnFrame() {
     return;
   }
   if (_bout.wasEverInMeleeRange) _bout.blockWait += Time::Delta();
-  (_bout.isGoingToHit ? _bout.preHitTime : _bout.postHitTime) -= Time::Delta();
+  if (_bout.isGoingToHit) {
+    _bout.preHitTime -= Time::Delta();
+  } else if (_bout.postHitTime > 0) {
+    _bout.postHitTime -= Time::Delta();
+  }
   if (threat) {
     Duel(*threat);
   } else {
@@ -124,6 +130,7 @@ void AIAssault::Duel(const Actor& threat) {
   if (distance <= MaxMeleeDistance) {
     KeepInReach(threat);
   } else if (is_engaged) {
+    if (_bout.postHitTime < 0) _motor->InputBlock();
     _motor->InputMovement(ShortStep(Normalized(Flat(threat.Position() - Position())), CharacterMovement::kWalk));
   } else {
     if (distance > 10 * MaxMeleeDistance) _bout.wasEverInMeleeRange = false;
@@ -175,7 +182,7 @@ void AIMelee::Describe(Type<AIMelee>& type) { type.Field("Distance", &AIMelee::D
 
 void AIMelee::OnFrame() {
   const Ref<BaseBrain> brain = GetComponent<BaseBrain>();
-  if (!IsAlive() || !brain->CanSeeTheThreat() || !brain->IsActualThreatPosition()) return;
+  if (!IsAlive() || !brain || !brain->CanSeeTheThreat() || !brain->IsActualThreatPosition()) return;
   const Vec3 target = brain->LastKnownThreatPosition();
   if (DistanceTo(target) > Distance) return;
   Message("ToTurnAt", target);

@@ -61,9 +61,19 @@ const WeaponDescription* AIFire::FindWeapon() {
 }
 
 void AIFire::ToArm() {
-  const WeaponDescription* weapon = IsActiveAndEnabled() ? FindWeapon() : nullptr;
-  if (!weapon) return;
-  _motor->Weapon = *weapon;
+  if (const WeaponDescription* weapon = IsActiveAndEnabled() ? FindWeapon() : nullptr) Equip(*weapon);
+}
+
+void AIFire::ArmWithFirstGun() {
+  const Ref<CharacterInventory> inventory = GetComponent<CharacterInventory>();
+  if (!IsActiveAndEnabled() || !inventory) return ToArm();
+  const auto found =
+      std::ranges::find_if(inventory->Weapons, [](const WeaponDescription& each) { return each.Gun() != nullptr; });
+  if (found != inventory->Weapons.end()) Equip(*found);
+}
+
+void AIFire::Equip(const WeaponDescription& weapon) {
+  _motor->Weapon = weapon;
   _motor->IsEquipped = true;
 }
 
@@ -82,7 +92,7 @@ void AIFire::ToOpenFire() {
 void AIFire::OnFrame() {
   if (!IsAlive()) return;
   const bool in_the_open = !_motor->IsInCover();
-  if (AlwaysAim && in_the_open) ToArm();
+  if (AlwaysAim && in_the_open) ArmWithFirstGun();
   const Ref<BaseGun> gun = _motor->EquippedWeapon().Gun();
   if (!gun) return;
 

@@ -45,6 +45,9 @@ class AIFire : public AIBase {
   void OnFrame() override;
 
   void ToArm();
+  /// As it arms to keep its gun raised: with the first gun that it carries.
+  void ArmWithFirstGun();
+  void Equip(const WeaponDescription& weapon);
   void ToDisarm();
   void ToOpenFire();
   void ToCloseFire() { _isFiring = false; }

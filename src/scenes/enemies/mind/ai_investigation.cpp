@@ -14,6 +14,7 @@ namespace {
 constexpr float kBodyRadius = 0.3F;
 constexpr float kTolerance = 0.2F;
 constexpr float kRadiusMargin = 0.1F;
+constexpr float kUnwalkable = 999999;  ///< The length of a way that cannot be walked.
 
 }  // namespace
 
@@ -67,16 +68,23 @@ bool AIInvestigation::IsOnHidingSideOf(Vec3 place) const {
 Vec3 AIInvestigation::FindApproach() const {
   const Cover& cover = *_coverToInvestigate;
   Vec3 approach = _positionAskedToInvestigate;
-  float shortest = kInfinity;
-  for (const int side : {kRightSide, kLeftSide}) {
-    const auto candidate =
-        AIUtil::GetClosestStandablePosition(cover.Corner(side, cover.Bottom(), CoverOffset) - cover.Forward());
-    if (!candidate || AIUtil::IsNavigationBlocked(cover.Corner(side, cover.Bottom()) - cover.Forward(), *candidate))
-      continue;
-    const NavPath path = AIUtil::Path(Position(), *candidate);
-    if (!path.IsValid() || path.Length() >= shortest) continue;
-    shortest = path.Length();
-    approach = *candidate;
+  if (AIUtil::GetClosestStandablePosition(Position())) {
+    // Round the end that is the shorter walk away; the right one when both are as far, or neither can be walked to.
+    bool counts = false;
+    float shortest = kInfinity;
+    for (const int side : {kRightSide, kLeftSide}) {
+      const Vec3 beyond = cover.Corner(side, cover.Bottom(), CoverOffset) - cover.Forward();
+      const std::optional<Vec3> candidate = AIUtil::GetClosestStandablePosition(beyond);
+      const bool is_open =
+          candidate && !AIUtil::IsNavigationBlocked(cover.Corner(side, cover.Bottom()) - cover.Forward(), *candidate);
+      const NavPath path = is_open ? AIUtil::Path(Position(), *candidate) : NavPath();
+      const float length = path.IsValid() ? path.Length() : kUnwalkable;
+      counts |= is_open;
+      if (length >= shortest) continue;
+      shortest = length;
+      approach = candidate.value_or(beyond);
+    }
+    if (!counts) approach = _positionAskedToInvestigate;
   }
   const Vec3 way = approach - _positionToInvestigate;
   if (Length(way) <= _verifyDistance - VerifyRadius) return approach;

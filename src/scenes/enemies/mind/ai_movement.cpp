@@ -161,9 +161,7 @@ void AIMovement::Arrive(Vec3 goal) {
     _motor->InputImmediateCoverSearch();
     Owner()->SetPosition(Util::Lerp(Position(), goal, kSlideRate));
   } else {
-    _motor->InputMovement(
-        {Normalized(goal - Position()), _motor->IsInCover() ? CharacterMovement::kRun : CharacterMovement::kWalk});
-    _isMoving = true;
+    Move(Normalized(goal - Position()), _motor->IsInCover() ? CharacterMovement::kRun : CharacterMovement::kWalk);
   }
 }
 
@@ -185,8 +183,7 @@ void AIMovement::FollowPath() {
 void AIMovement::Flee(Vec3 away) {
   _path = {};
   if (IsWalkable(away)) {
-    _motor->InputMovement({away, CharacterMovement::kRun});
-    _isMoving = true;
+    Move(away, CharacterMovement::kRun);
   } else {
     const Vec3 sideways = Cross(-away, kUp);
     const auto is_free = [&](int side) {
@@ -195,7 +192,8 @@ void AIMovement::Flee(Vec3 away) {
     if (_side == 0) _side = Random::Value() < 0.5F && is_free(1) ? 1 : -1;
     if (!is_free(_side) && is_free(-_side)) _side = -_side;
     if (!is_free(_side)) Message("OnMoveFromFail");
-    Step(sideways * static_cast<float>(_side), CharacterMovement::kRun, true);
+    // Never round the wall towards what it flees: a blocked side is pressed on until the brain decides anew.
+    Move(sideways * static_cast<float>(_side), CharacterMovement::kRun);
   }
   Report(away, 0.95F);
   if (_runningAwayFramesLeft > 0 && --_runningAwayFramesLeft == 0) _mode = Mode::none;
@@ -254,6 +252,10 @@ void AIMovement::Step(Vec3 direction, float speed, bool maySideStep) {
       direction = -right;
     }
   }
+  Move(direction, speed);
+}
+
+void AIMovement::Move(Vec3 direction, float speed) {
   _motor->InputMovement({direction, speed});
   _isMoving = true;
 }

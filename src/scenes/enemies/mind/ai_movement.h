@@ -46,6 +46,8 @@ class AIMovement : public AIBase {
   engine::Vec3 WayBackToSegment() const;
   bool IsWalkable(engine::Vec3 direction) const;
   void Step(engine::Vec3 direction, float speed, bool maySideStep);
+  /// Without looking.
+  void Move(engine::Vec3 direction, float speed);
   void Report(engine::Vec3 direction, float sameAbove);
 
   Mode _mode = Mode::none;

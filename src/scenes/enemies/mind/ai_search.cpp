@@ -118,6 +118,7 @@ void AISearch::TakeNextBlock() {
 }
 
 void AISearch::TakeNextPoint() {
+  if (_block.Indices.empty()) return;
   // The neighbours along a chain of covers come before all others.
   const auto best = std::ranges::min_element(_block.Indices, {}, [this](int index) {
     const SearchPoint& point = _graph.Points[index];

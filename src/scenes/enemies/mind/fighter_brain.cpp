@@ -213,7 +213,7 @@ void FighterBrain::OnFinishTakeCover() {
 }
 
 void FighterBrain::OnInvalidCover() {
-  if (State() == takeCover || State() == fightInCover || State() == switchCover) Restart(takeCover);
+  if (State() == takeCover || State() == fightInCover) Restart(takeCover);
   if (State() == retreatToCover || State() == hideInCover) Restart(retreatToCover);
 }
 
@@ -250,6 +250,12 @@ void FighterBrain::OnAssaultStop() {
 
 void FighterBrain::OnCallMade() {
   if (State() == call) Request(_previousState);
+}
+
+void FighterBrain::NoteMoveTarget(Vec3 target) {
+  _moveTarget = target;
+  // Where it was going before it stepped aside from an ally is where it goes on to afterwards.
+  if (_moveTargetBeforeAllySpacing) _moveTargetBeforeAllySpacing = target;
 }
 
 void FighterBrain::NoteStop() {

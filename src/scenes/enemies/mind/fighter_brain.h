@@ -116,7 +116,7 @@ class FighterBrain : public BaseBrain, public IAlertListener, public ICharacterH
   void OnCallMade();
   template <bool kDark>
   void NoteDarkness();
-  void NoteMoveTarget(engine::Vec3 target) { _moveTarget = target; }
+  void NoteMoveTarget(engine::Vec3 target);
   void NoteStop();
 
   // What it learns of threats (fighter_threats.cpp)

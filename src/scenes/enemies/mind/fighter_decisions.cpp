@@ -150,12 +150,13 @@ void FighterBrain::AvoidGrenades() {
 }
 
 void FighterBrain::ThrowGrenades() {
-  if (!Threat() || !IsThreatFresh() || _thrownGrenadeCount >= Grenades.GrenadeCount || !_motor->PotentialGrenade())
-    return;
+  if (!Threat() || !IsThreatFresh() || _thrownGrenadeCount >= Grenades.GrenadeCount) return;
   if (!CanSeeTheThreat() && !ThreatCover() && !_isInDarkness) return;
 
   if (_grenadeTimer < (_thrownGrenadeCount == 0 ? Grenades.FirstCheckDelay : Grenades.Interval)) {
     _grenadeTimer += Time::Delta();
+    _grenadeCheckTimer = 0;
+  } else if (!_motor->PotentialGrenade()) {
     _grenadeCheckTimer = 0;
   } else if (_grenadeCheckTimer > 0) {
     _grenadeCheckTimer -= Time::Delta();

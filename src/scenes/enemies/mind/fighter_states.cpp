@@ -133,7 +133,13 @@ void FighterBrain::Enter() {
       return;
     case process:
       Message("ToStopMoving");
-      if (_isCombatProcess) Message("ToArm");
+      if (_isCombatProcess) {
+        Message("ToArm");
+        if (Threat()) {
+          TurnAndAim();
+          Message("ToOpenFire");
+        }
+      }
       return Alarm();
   }
 }
@@ -211,6 +217,7 @@ void FighterBrain::EnterInvestigate() {
   }
   if (ThreatCover() && IsActualThreatPosition() && HasSeenTheEnemy()) {
     Message("ToHideFlashlight");
+    Message("ToArm");
     Message("ToOpenFire");
   }
   Message("ToInvestigatePosition", LastKnownThreatPosition());
@@ -229,7 +236,8 @@ void FighterBrain::Alarm() {
 
 void FighterBrain::ApplySpeed() {
   if (!Speed.Enabled) return;
-  const std::pair<FighterState, float> speeds[] = {{idle, Speed.Patrol},
+  const std::pair<FighterState, float> speeds[] = {{none, Speed.Patrol},
+                                                   {idle, Speed.Patrol},
                                                    {idleButAlerted, Speed.Patrol},
                                                    {patrol, Speed.Patrol},
                                                    {takeCover, Speed.TakeCover},
@@ -254,9 +262,12 @@ void FighterBrain::RunState() {
     case none: return Request(patrol);
     case standAndFight: return RunStandAndFight();
     case keepCloseTo:
-      if (DistanceTo(_keepCloseTo.Position) < 0.9F * _keepCloseTo.Distance) return takeCoverOrAssault();
-      TurnAndAim();
-      if (!_failedToAvoidInThisState) CheckAvoidance();
+      if (DistanceTo(_keepCloseTo.Position) < 0.9F * _keepCloseTo.Distance) {
+        takeCoverOrAssault();
+      } else {
+        TurnAndAim();
+        if (!_failedToAvoidInThisState) CheckAvoidance();
+      }
       return ThrowGrenades();
     case maintainPosition: return RunMaintainPosition();
     case takeCover:
@@ -316,8 +327,8 @@ void FighterBrain::RunMaintainPosition() {
 }
 
 void FighterBrain::RunCoverSearch() {
-  if (_coverAnswer == CoverAnswer::pending) return;
   if (_coverAnswer == CoverAnswer::failed) {
+    // A retreat that finds no cover gives up as the others do, rather than stand where it is for good.
     if (_state != switchCover) {
       if (!HasLiveThreat()) return Request(idleButAlerted);
       if (!TryAssault()) Request(circle);
@@ -328,15 +339,26 @@ void FighterBrain::RunCoverSearch() {
     }
     return;
   }
+  // A retreat keeps its eyes on the threat all the way, and fires from nowhere.
+  if (_state == retreatToCover) {
+    if (Threat()) TurnAndAim();
+    CheckAvoidance();
+    return;
+  }
+  if (_coverAnswer == CoverAnswer::pending) return;
 
-  if (std::exchange(_isLookingForCover, false) && _state != retreatToCover) {
+  if (std::exchange(_isLookingForCover, false)) {
     Message("ToArm");
-    Message(Threat() ? Name("ToOpenFire") : Name("ToFaceWalkDirection"));
+    if (Threat()) {
+      Message("ToOpenFire");
+    } else if (_state != switchCover) {
+      Message("ToFaceWalkDirection");
+    }
     if (_state == switchCover) Message("OnCoverSwitch");
   }
   if (Threat()) TurnAndAim();
   CheckAvoidance();
-  if (_state != retreatToCover) ManageInvestigationAndFire({.visibility = false});
+  ManageInvestigationAndFire({.visibility = false});
 }
 
 void FighterBrain::RunFightInCover() {

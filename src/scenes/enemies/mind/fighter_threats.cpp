@@ -68,7 +68,7 @@ void FighterBrain::TellFriendsOfEnemy() {
 }
 
 void FighterBrain::ReactToThreat(const ThreatReport& report) {
-  const bool is_calm = State() <= patrol;
+  const bool is_calm = !IsAlerted();
   if (is_calm && TakeCoverImmediatelyChance > 0 && Random::Value() <= TakeCoverImmediatelyChance)
     return Request(takeCover);
   if (State() == investigate && !report.isActual) return Message("ToInvestigatePosition", report.position);
