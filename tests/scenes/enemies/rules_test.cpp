@@ -6,6 +6,8 @@
 #include "scenes/enemies/actors/actor.h"
 #include "scenes/enemies/actors/alerts.h"
 #include "scenes/enemies/body/character_health.h"
+#include "scenes/enemies/body/character_motor.h"
+#include "scenes/enemies/body/characters.h"
 #include "scenes/enemies/cover/cover.h"
 #include "scenes/enemies/npc.h"
 #include "scenes/enemies/npc_manage_asset.h"
@@ -123,6 +125,27 @@ TEST(Enemies, HealingBringsTheDeadBack) {
   health->Heal(10);
   EXPECT_TRUE(motor->IsAlive);
   EXPECT_EQ(health->Health, 10);
+}
+
+TEST(Characters, ListEachLiveMotorOnceInItsPlace) {
+  kit::LoadBattlefield();
+  const auto first = kit::SpawnEnemy("skeleton", {0, 0, 40});
+  const auto second = kit::SpawnEnemy("goblin", {3, 0, 40});
+  Step(1);
+  ASSERT_EQ(Characters::Count(), 2);
+  Characters::Register(first);
+  EXPECT_EQ(Characters::Count(), 2);
+  EXPECT_EQ(Characters::Get(0).Motor, first);
+  EXPECT_EQ(Characters::Get(first->Owner()).Actor, first->GetComponent<Actor>());
+
+  const Ref<SceneObject> stone = Build("components: {}");
+  EXPECT_FALSE(Characters::Get(stone).IsValid);
+  EXPECT_FALSE(Characters::Get(stone).Motor);
+
+  first->Die();
+  Step(1);
+  ASSERT_EQ(Characters::Count(), 1);
+  EXPECT_EQ(Characters::Get(0).Motor, second);
 }
 
 TEST(EnemyMarkers, BarsFollowThoseInViewAndArrowsPointToTheRest) {
