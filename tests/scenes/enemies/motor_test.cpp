@@ -388,6 +388,47 @@ TEST(EnemyMotor, TakesEachBlowOnceThroughOneDoorAndWithinBounds) {
   EXPECT_FLOAT_EQ(10000 - health->Health, 18 + 6);
 }
 
+TEST(EnemyMotor, StaggersNoSoonerThanTheBlowAndItsControlsAllow) {
+  LoadBattlefield();
+  const auto motor = Puppet("gunner", {0, 0, 4});
+  const Ref<CharacterHealth> health = motor->GetComponent<CharacterHealth>();
+  health->MaxHealth = health->Health = 10000;
+  const auto strike = [&](float reactionDelay) {
+    const float before = health->Health;
+    motor->OnHit({motor->Position(), kBack, 20, nullptr, motor->Owner(), HitType::Rifle, reactionDelay});
+    EXPECT_LT(health->Health, before);
+    Step(8);
+    const bool staggers = motor->IsGettingHit();
+    StepUntil([&] { return !motor->IsGettingHit(); });
+    return staggers;
+  };
+  StepSeconds(3);  // The scene's start counts as the last stagger.
+  EXPECT_TRUE(strike(3));
+  EXPECT_FALSE(strike(3));
+  StepSeconds(3);
+  motor->CancelAndPreventGetHit(1, false);
+  EXPECT_FALSE(strike(0));
+  StepSeconds(1);
+  EXPECT_TRUE(strike(0));
+}
+
+TEST(EnemyMotor, LooksForItsTargetInTheLayersOfOneFrame) {
+  LoadBattlefield();
+  const auto motor = Puppet("gunner", {0, 0, 4});
+  const auto target = [&] {
+    motor->InputAim();
+    const Ref<SceneObject> seen = motor->AskForTarget();
+    return seen && seen->IsWithin(FPS_Player::Instance()->Owner());
+  };
+  Drive(
+      target, [&] { return target(); }, 2);
+  motor->InputLayer(Layers::Geometry);
+  Step(1);
+  EXPECT_FALSE(target());
+  Step(1);
+  EXPECT_TRUE(target());
+}
+
 TEST(EnemyMotor, EveryKindHasAHeadToHit) {
   Driver game;
   LoadBattlefield();
