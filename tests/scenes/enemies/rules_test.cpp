@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "data/tools/audio_play_object.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/prelude.h"
 #include "engine/ui/rect.h"
 #include "kit/battlefield.h"
@@ -9,6 +12,7 @@
 #include "scenes/enemies/body/character_motor.h"
 #include "scenes/enemies/body/characters.h"
 #include "scenes/enemies/cover/cover.h"
+#include "scenes/enemies/feedback/character_sounds.h"
 #include "scenes/enemies/npc.h"
 #include "scenes/enemies/npc_manage_asset.h"
 #include "scenes/enemies/overlays/health_bar.h"
@@ -146,6 +150,48 @@ TEST(Characters, ListEachLiveMotorOnceInItsPlace) {
   Step(1);
   ASSERT_EQ(Characters::Count(), 1);
   EXPECT_EQ(Characters::Get(0).Motor, second);
+}
+
+TEST(EnemySounds, CryAtMostTwiceASecondButSoundEveryBlow) {
+  kit::LoadBattlefield();
+  const auto motor = kit::SpawnEnemy("skeleton", {0, 0, 40});
+  const Ref<CharacterHealth> health = motor->GetComponent<CharacterHealth>();
+  health->MaxHealth = health->Health = 10000;
+  const Ref<CharacterSounds> sounds = motor->GetComponent<CharacterSounds>();
+  const auto clip = [](const char* name) { return Content::Load<AudioClip>(name); };
+  const auto cry = clip("impacts/block_1"), thud = clip("impacts/block_2"), crash = clip("impacts/heavy_1");
+  const auto last = clip("impacts/heavy_2");
+  sounds->Hurt = {cry};
+  sounds->Hit = {thud};
+  sounds->BigHit = {crash};
+  sounds->Death = {last};
+  const auto played = [](Ref<AudioClip> sound) {
+    return std::ranges::count_if(Scene::FindAll<AudioPlayObject>(), [&](Ref<AudioPlayObject> player) {
+      return player->GetComponent<AudioSource>()->clip == sound;
+    });
+  };
+  const auto blow = [&](float damage) {
+    motor->Owner()->Send("OnTakenHit", Hit(motor->Position(), kBack, damage, nullptr, motor->Owner(), HitType::Rifle));
+  };
+
+  blow(49);
+  EXPECT_EQ(played(cry), 0);  // The cry comes a moment later.
+  StepSeconds(0.3F);
+  blow(50);
+  sounds->BigHit.clear();
+  blow(50);
+  StepSeconds(0.2F);
+  EXPECT_EQ(played(cry), 1);
+  EXPECT_EQ(played(thud), 2);
+  EXPECT_EQ(played(crash), 1);
+
+  motor->Die();
+  StepSeconds(0.6F);
+  blow(10);
+  StepSeconds(0.2F);
+  EXPECT_EQ(played(cry), 1);
+  EXPECT_EQ(played(thud), 3);
+  EXPECT_EQ(played(last), 1);
 }
 
 TEST(EnemyMarkers, BarsFollowThoseInViewAndArrowsPointToTheRest) {
