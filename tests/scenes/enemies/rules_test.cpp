@@ -8,6 +8,7 @@
 #include "kit/battlefield.h"
 #include "scenes/enemies/actors/actor.h"
 #include "scenes/enemies/actors/alerts.h"
+#include "scenes/enemies/body/body_part_health.h"
 #include "scenes/enemies/body/character_health.h"
 #include "scenes/enemies/body/character_motor.h"
 #include "scenes/enemies/body/characters.h"
@@ -129,6 +130,35 @@ TEST(Enemies, HealingBringsTheDeadBack) {
   health->Heal(10);
   EXPECT_TRUE(motor->IsAlive);
   EXPECT_EQ(health->Health, 10);
+}
+
+TEST(Enemies, HealthScalesBlowsTakesThemFromLimbsAndEndsOnce) {
+  kit::LoadBattlefield();
+  const auto motor = kit::SpawnEnemy("skeleton", {0, 0, 40});
+  motor->GetComponent<NPC>()->m_属性.m_身体防御 = 0;
+  const Ref<CharacterHealth> health = motor->GetComponent<CharacterHealth>();
+  int deaths = 0;
+  health->Died.Add(health.Get(), [&] { ++deaths; });
+  health->MaxHealth = health->Health = 100;
+  health->DamageMultiplier = 0.5F;
+  health->Deal(30);
+  EXPECT_EQ(health->Health, 85);
+  health->DamageMultiplier = 1;
+
+  const Ref<SceneObject> limb = motor->Owner()->Child(0);
+  limb->AddComponent<BodyPartHealth>()->DamageScale = 2;
+  limb->Send("OnHit", Hit(limb->Position(), kBack, 20, nullptr, limb, HitType::Rifle, 0, 10));
+  EXPECT_EQ(health->Health, 85 - (2 * 20 + 10));  // Penetration beyond the defence adds to the damage.
+
+  health->Regeneration = 1000;
+  StepSeconds(0.2F);
+  EXPECT_EQ(health->Health, 100);
+  health->Deal(500);
+  health->Deal(10);
+  StepSeconds(0.5F);
+  EXPECT_EQ(health->Health, 0);
+  EXPECT_EQ(deaths, 1);
+  EXPECT_FALSE(motor->IsAlive);
 }
 
 TEST(Characters, ListEachLiveMotorOnceInItsPlace) {
