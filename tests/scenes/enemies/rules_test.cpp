@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/prelude.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/text.h"
 #include "kit/battlefield.h"
 #include "scenes/enemies/actors/actor.h"
 #include "scenes/enemies/actors/alerts.h"
@@ -16,8 +17,10 @@
 #include "scenes/enemies/feedback/character_sounds.h"
 #include "scenes/enemies/npc.h"
 #include "scenes/enemies/npc_manage_asset.h"
+#include "scenes/enemies/overlays/gun_ammo.h"
 #include "scenes/enemies/overlays/health_bar.h"
 #include "scenes/enemies/util.h"
+#include "scenes/enemies/weapons/bullet_shield.h"
 #include "scenes/enemies/weapons/gun.h"
 #include "support/driver.h"
 #include "support/fixture.h"
@@ -102,6 +105,23 @@ TEST(EnemyGun, LosesWhatIsLeftInTheOldMagazine) {
   EXPECT_FALSE(gun->LoadMagazine());
   EXPECT_EQ(gun->LoadedBullets, 10);
   EXPECT_EQ(gun->BulletInventory, 15);
+}
+
+TEST(EnemyGun, StopsAtWhatIsSolidAndAtAShieldThatFacesIt) {
+  const Ref<Gun> gun = Build<Gun>("{position: [0, 1, 0], components: {Mirelock.Gun: {}}}");
+  const auto pane = [](float z, const std::string& components) {
+    return Build(fmt::format("{{position: [0, 1, {}], components: {{{}}}}}", z, components));
+  };
+  const std::string glass = "BoxCollider: {size: [4, 4, 0.2], trigger: true}";
+  const Ref<SceneObject> wall = pane(10, "BoxCollider: {size: [4, 4, 0.2]}");
+  pane(3, glass);
+  const Ref<SceneObject> shield = pane(6, glass + ", Mirelock.BulletShield: {}");
+  shield->SetRotation(AngleAxis(180, kUp));
+  Step(1);
+  EXPECT_EQ(gun->FindCurrentAimedTarget(), shield);
+  shield->SetRotation(kIdentity);
+  Step(1);
+  EXPECT_EQ(gun->FindCurrentAimedTarget(), wall);
 }
 
 TEST(Enemies, EveryDefinitionSpawnsArmedAndAsPreviewed) {
@@ -222,6 +242,30 @@ TEST(EnemySounds, CryAtMostTwiceASecondButSoundEveryBlow) {
   EXPECT_EQ(played(cry), 1);
   EXPECT_EQ(played(thud), 3);
   EXPECT_EQ(played(last), 1);
+}
+
+TEST(EnemyMarkers, AmmoNamesTheHeldGunAndHidesAsAsked) {
+  kit::LoadBattlefield();
+  const auto motor = kit::SpawnEnemy("gunner", {0, 0, 40});
+  const Ref<GunAmmo> ammo = Build<GunAmmo>(
+      "{extends: ui/canvas, children: [{components: {Text: {}, Mirelock.GunAmmo: {HideWhenNone: true}}}]}");
+  const Ref<ui::Text> text = ammo->GetComponent<ui::Text>();
+  ammo->Motor = motor;
+  Step(1);
+  const Ref<BaseGun> gun = motor->Weapon.Gun();
+  ASSERT_TRUE(gun);
+  EXPECT_EQ(text->text, gun->Name + " " + std::to_string(gun->LoadedBulletsLeft()));
+  EXPECT_TRUE(text->IsEnabled());
+  motor->IsEquipped = false;
+  Step(1);
+  EXPECT_FALSE(text->IsEnabled());
+  motor->IsEquipped = true;
+  motor->Die();
+  Step(1);
+  EXPECT_FALSE(text->IsEnabled());
+  ammo->HideWhenDead = false;
+  Step(1);
+  EXPECT_TRUE(text->IsEnabled());
 }
 
 TEST(EnemyMarkers, BarsFollowThoseInViewAndArrowsPointToTheRest) {
