@@ -52,9 +52,14 @@ std::optional<Color> Color::Parse(std::string_view text) {
   return std::nullopt;
 }
 
-std::string Color::ToHex() const {
-  const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
-  return fmt::format("{:02X}{:02X}{:02X}", byte(r), byte(g), byte(b));
-}
+namespace {
+
+int ByteOf(float channel) { return RoundToInt(Clamp01(channel) * 255); }
+
+}  // namespace
+
+std::string Color::ToHex() const { return fmt::format("{:02X}{:02X}{:02X}", ByteOf(r), ByteOf(g), ByteOf(b)); }
+
+std::string Color::ToHexRgba() const { return fmt::format("{}{:02X}", ToHex(), ByteOf(a)); }
 
 }  // namespace engine

@@ -20,6 +20,8 @@ struct Color {
 
   /// Six upper-case hexadecimal digits, as in "FF8000".
   std::string ToHex() const;
+  /// Eight digits, with the alpha last, as in "FF800080".
+  std::string ToHexRgba() const;
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
   Vec3 Rgb() const { return {r, g, b}; }
   Vec4 Rgba() const { return {r, g, b, a}; }

@@ -22,10 +22,6 @@ namespace {
 
 constexpr float kPercent = 100;
 
-std::string ToHexWithAlpha(Color color) {
-  return fmt::format("{}{:02X}", color.ToHex(), RoundToInt(Clamp01(color.a) * UINT8_MAX));
-}
-
 }  // namespace
 
 ENGINE_REGISTER(L_角色头像);
@@ -90,7 +86,7 @@ std::string L_角色头像::AttributesText() const {
   for (const auto& [attribute, value] : characterData->attributes) {
     const Ref<AttributeData> data = PlayerCharacterAttribute::Instance()->getAttributeDataByType(attribute);
     if (!data) break;
-    text += fmt::format("<color=#{0}>{1}</color>：{2}\n ", ToHexWithAlpha(data->titleColor), EnumName(attribute),
+    text += fmt::format("<color=#{0}>{1}</color>：{2}\n ", data->titleColor.ToHexRgba(), EnumName(attribute),
                         TruncateToInt(value));
     if (attribute == AttributeType::碳水化合物) text += "\n--角色属性--\n\n";
   }

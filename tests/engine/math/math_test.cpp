@@ -52,6 +52,7 @@ TEST(Math, CurvesClampOrLoop) {
 
 TEST(Math, ColoursParseAndPrint) {
   EXPECT_EQ(Color::Parse("#f80")->ToHex(), "FF8800");
+  EXPECT_EQ(Color::Parse("#ff880080")->ToHexRgba(), "FF880080");
   EXPECT_EQ(Color::Parse("RED"), kRed);
   EXPECT_EQ(Color::Parse("#00000000"), kClear);
   EXPECT_FALSE(Color::Parse("#12345"));

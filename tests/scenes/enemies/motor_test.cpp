@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/prelude.h"
 #include "engine/render/camera.h"
+#include "engine/ui/text.h"
 #include "fps/core/bridge/fps_player.h"
 #include "fps/core/entity/player.h"
 #include "fps/core/interaction/equipment_pickup.h"
@@ -15,6 +16,7 @@
 #include "scenes/enemies/body/hix_collision.h"
 #include "scenes/enemies/layers.h"
 #include "scenes/enemies/npc.h"
+#include "scenes/enemies/overlays/enemy_health_bar.h"
 #include "scenes/enemies/weapons/grenade.h"
 #include "scenes/enemies/weapons/gun.h"
 #include "support/driver.h"
@@ -333,6 +335,7 @@ TEST(EnemyMotor, TakesBodyAndHeadHitsDiesDropsItsGunAndSinks) {
   Step(5);
   EXPECT_TRUE(game.Sees("幸存者 被击中头部 造成伤害18"));
   EXPECT_TRUE(game.Sees("41/80(幸存者Lv1)"));
+  EXPECT_EQ(L_敌方血条::Instance->m_InfoText->text, "41/80(幸存者<color=5CC8F5FF>Lv1</color>)");
   game.Picture("hit");
 
   Strike(motor, 1.1F, DamageType::Bullet, 5000, 6);
@@ -345,6 +348,85 @@ TEST(EnemyMotor, TakesBodyAndHeadHitsDiesDropsItsGunAndSinks) {
   EXPECT_TRUE(Scene::Find<Brackfell::EquipmentPickup>());
   game.Picture("dead");
   EXPECT_NEAR(StepUntil([&] { return !motor; }, 20), 13, 0.3);
+}
+
+TEST(EnemyMotor, TakesEachBlowOnceThroughOneDoorAndWithinBounds) {
+  struct Case {
+    float height;  // 1.65 meets the head's zone, 1.1 the body.
+    DamageType type;
+    float damage;
+    float penetration;
+    float expected;
+  };
+  LoadBattlefield();
+  const auto motor = Puppet("gunner", {0, 0, 4});
+  const Ref<NPC> npc = motor->GetComponent<NPC>();
+  const Ref<CharacterHealth> health = motor->GetComponent<CharacterHealth>();
+  npc->m_属性.m_身体防御 = 5;
+  npc->m_属性.m_头部防御 = 50;
+  for (const Case& row : {Case{1.65F, DamageType::Explosion, 20, 0, 0},  // Blasts come only through the body,
+                          {1.1F, DamageType::Explosion, 20, 0, 6},       // and unbroken armour lets 0.3 through.
+                          {1.1F, DamageType::Bullet, 20, 5, 6},          // Equal penetration breaks nothing.
+                          {1.65F, DamageType::Bullet, 20, 51, 61},       // The zone triples before the armour.
+                          {1.1F, DamageType::Bullet, 0.5F, 0, 1},
+                          {1.1F, DamageType::Bullet, 2000, 6, 999}}) {
+    health->MaxHealth = health->Health = 10000;
+    Strike(motor, row.height, row.type, row.damage, row.penetration);
+    EXPECT_FLOAT_EQ(10000 - health->Health, row.expected) << row.height << " " << row.damage;
+  }
+
+  const auto ally = Puppet("gunner", {2, 0, 4});
+  const auto zones = Scene::FindAll<HixCollision>();
+  const Ref<HixCollision> zone = *std::ranges::find(zones, motor, &HixCollision::motor);
+  health->Health = 10000;
+  for (const Ref<SceneObject> attacker : {ally->Owner(), Ref<SceneObject>()}) {
+    const Hit hit(motor->Position(), kBack, 20, attacker, motor->Owner(), HitType::Rifle);
+    zone->OnHit(hit);
+    motor->OnHit(hit);
+  }
+  // Between allies nothing counts; without an attacker the head takes 60 × 0.3 and the body 20 × 0.3.
+  EXPECT_FLOAT_EQ(10000 - health->Health, 18 + 6);
+}
+
+TEST(EnemyMotor, StaggersNoSoonerThanTheBlowAndItsControlsAllow) {
+  LoadBattlefield();
+  const auto motor = Puppet("gunner", {0, 0, 4});
+  const Ref<CharacterHealth> health = motor->GetComponent<CharacterHealth>();
+  health->MaxHealth = health->Health = 10000;
+  const auto strike = [&](float reactionDelay) {
+    const float before = health->Health;
+    motor->OnHit({motor->Position(), kBack, 20, nullptr, motor->Owner(), HitType::Rifle, reactionDelay});
+    EXPECT_LT(health->Health, before);
+    Step(8);
+    const bool staggers = motor->IsGettingHit();
+    StepUntil([&] { return !motor->IsGettingHit(); });
+    return staggers;
+  };
+  StepSeconds(3);  // The scene's start counts as the last stagger.
+  EXPECT_TRUE(strike(3));
+  EXPECT_FALSE(strike(3));
+  StepSeconds(3);
+  motor->CancelAndPreventGetHit(1, false);
+  EXPECT_FALSE(strike(0));
+  StepSeconds(1);
+  EXPECT_TRUE(strike(0));
+}
+
+TEST(EnemyMotor, LooksForItsTargetInTheLayersOfOneFrame) {
+  LoadBattlefield();
+  const auto motor = Puppet("gunner", {0, 0, 4});
+  const auto target = [&] {
+    motor->InputAim();
+    const Ref<SceneObject> seen = motor->AskForTarget();
+    return seen && seen->IsWithin(FPS_Player::Instance()->Owner());
+  };
+  Drive(
+      target, [&] { return target(); }, 2);
+  motor->InputLayer(Layers::Geometry);
+  Step(1);
+  EXPECT_FALSE(target());
+  Step(1);
+  EXPECT_TRUE(target());
 }
 
 TEST(EnemyMotor, EveryKindHasAHeadToHit) {

@@ -1,16 +1,26 @@
 #include <gtest/gtest.h>
 
+#include "data/tools/audio_play_object.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/prelude.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/text.h"
 #include "kit/battlefield.h"
 #include "scenes/enemies/actors/actor.h"
 #include "scenes/enemies/actors/alerts.h"
+#include "scenes/enemies/body/body_part_health.h"
 #include "scenes/enemies/body/character_health.h"
+#include "scenes/enemies/body/character_motor.h"
+#include "scenes/enemies/body/characters.h"
 #include "scenes/enemies/cover/cover.h"
+#include "scenes/enemies/feedback/character_sounds.h"
 #include "scenes/enemies/npc.h"
 #include "scenes/enemies/npc_manage_asset.h"
+#include "scenes/enemies/overlays/gun_ammo.h"
 #include "scenes/enemies/overlays/health_bar.h"
 #include "scenes/enemies/util.h"
+#include "scenes/enemies/weapons/bullet_shield.h"
 #include "scenes/enemies/weapons/gun.h"
 #include "support/driver.h"
 #include "support/fixture.h"
@@ -97,6 +107,23 @@ TEST(EnemyGun, LosesWhatIsLeftInTheOldMagazine) {
   EXPECT_EQ(gun->BulletInventory, 15);
 }
 
+TEST(EnemyGun, StopsAtWhatIsSolidAndAtAShieldThatFacesIt) {
+  const Ref<Gun> gun = Build<Gun>("{position: [0, 1, 0], components: {Mirelock.Gun: {}}}");
+  const auto pane = [](float z, const std::string& components) {
+    return Build(fmt::format("{{position: [0, 1, {}], components: {{{}}}}}", z, components));
+  };
+  const std::string glass = "BoxCollider: {size: [4, 4, 0.2], trigger: true}";
+  const Ref<SceneObject> wall = pane(10, "BoxCollider: {size: [4, 4, 0.2]}");
+  pane(3, glass);
+  const Ref<SceneObject> shield = pane(6, glass + ", Mirelock.BulletShield: {}");
+  shield->SetRotation(AngleAxis(180, kUp));
+  Step(1);
+  EXPECT_EQ(gun->FindCurrentAimedTarget(), shield);
+  shield->SetRotation(kIdentity);
+  Step(1);
+  EXPECT_EQ(gun->FindCurrentAimedTarget(), wall);
+}
+
 TEST(Enemies, EveryDefinitionSpawnsArmedAndAsPreviewed) {
   kit::LoadBattlefield();
   ASSERT_GE(NPCManageAsset::GetNPCAsset().size(), 4U);
@@ -123,6 +150,122 @@ TEST(Enemies, HealingBringsTheDeadBack) {
   health->Heal(10);
   EXPECT_TRUE(motor->IsAlive);
   EXPECT_EQ(health->Health, 10);
+}
+
+TEST(Enemies, HealthScalesBlowsTakesThemFromLimbsAndEndsOnce) {
+  kit::LoadBattlefield();
+  const auto motor = kit::SpawnEnemy("skeleton", {0, 0, 40});
+  motor->GetComponent<NPC>()->m_属性.m_身体防御 = 0;
+  const Ref<CharacterHealth> health = motor->GetComponent<CharacterHealth>();
+  int deaths = 0;
+  health->Died.Add(health.Get(), [&] { ++deaths; });
+  health->MaxHealth = health->Health = 100;
+  health->DamageMultiplier = 0.5F;
+  health->Deal(30);
+  EXPECT_EQ(health->Health, 85);
+  health->DamageMultiplier = 1;
+
+  const Ref<SceneObject> limb = motor->Owner()->Child(0);
+  limb->AddComponent<BodyPartHealth>()->DamageScale = 2;
+  limb->Send("OnHit", Hit(limb->Position(), kBack, 20, nullptr, limb, HitType::Rifle, 0, 10));
+  EXPECT_EQ(health->Health, 85 - (2 * 20 + 10));  // Penetration beyond the defence adds to the damage.
+
+  health->Regeneration = 1000;
+  StepSeconds(0.2F);
+  EXPECT_EQ(health->Health, 100);
+  health->Deal(500);
+  health->Deal(10);
+  StepSeconds(0.5F);
+  EXPECT_EQ(health->Health, 0);
+  EXPECT_EQ(deaths, 1);
+  EXPECT_FALSE(motor->IsAlive);
+}
+
+TEST(Characters, ListEachLiveMotorOnceInItsPlace) {
+  kit::LoadBattlefield();
+  const auto first = kit::SpawnEnemy("skeleton", {0, 0, 40});
+  const auto second = kit::SpawnEnemy("goblin", {3, 0, 40});
+  Step(1);
+  ASSERT_EQ(Characters::Count(), 2);
+  Characters::Register(first);
+  EXPECT_EQ(Characters::Count(), 2);
+  EXPECT_EQ(Characters::Get(0).Motor, first);
+  EXPECT_EQ(Characters::Get(first->Owner()).Actor, first->GetComponent<Actor>());
+
+  const Ref<SceneObject> stone = Build("components: {}");
+  EXPECT_FALSE(Characters::Get(stone).IsValid);
+  EXPECT_FALSE(Characters::Get(stone).Motor);
+
+  first->Die();
+  Step(1);
+  ASSERT_EQ(Characters::Count(), 1);
+  EXPECT_EQ(Characters::Get(0).Motor, second);
+}
+
+TEST(EnemySounds, CryAtMostTwiceASecondButSoundEveryBlow) {
+  kit::LoadBattlefield();
+  const auto motor = kit::SpawnEnemy("skeleton", {0, 0, 40});
+  const Ref<CharacterHealth> health = motor->GetComponent<CharacterHealth>();
+  health->MaxHealth = health->Health = 10000;
+  const Ref<CharacterSounds> sounds = motor->GetComponent<CharacterSounds>();
+  const auto clip = [](const char* name) { return Content::Load<AudioClip>(name); };
+  const auto cry = clip("impacts/block_1"), thud = clip("impacts/block_2"), crash = clip("impacts/heavy_1");
+  const auto last = clip("impacts/heavy_2");
+  sounds->Hurt = {cry};
+  sounds->Hit = {thud};
+  sounds->BigHit = {crash};
+  sounds->Death = {last};
+  const auto played = [](Ref<AudioClip> sound) {
+    return std::ranges::count_if(Scene::FindAll<AudioPlayObject>(), [&](Ref<AudioPlayObject> player) {
+      return player->GetComponent<AudioSource>()->clip == sound;
+    });
+  };
+  const auto blow = [&](float damage) {
+    motor->Owner()->Send("OnTakenHit", Hit(motor->Position(), kBack, damage, nullptr, motor->Owner(), HitType::Rifle));
+  };
+
+  blow(49);
+  EXPECT_EQ(played(cry), 0);  // The cry comes a moment later.
+  StepSeconds(0.3F);
+  blow(50);
+  sounds->BigHit.clear();
+  blow(50);
+  StepSeconds(0.2F);
+  EXPECT_EQ(played(cry), 1);
+  EXPECT_EQ(played(thud), 2);
+  EXPECT_EQ(played(crash), 1);
+
+  motor->Die();
+  StepSeconds(0.6F);
+  blow(10);
+  StepSeconds(0.2F);
+  EXPECT_EQ(played(cry), 1);
+  EXPECT_EQ(played(thud), 3);
+  EXPECT_EQ(played(last), 1);
+}
+
+TEST(EnemyMarkers, AmmoNamesTheHeldGunAndHidesAsAsked) {
+  kit::LoadBattlefield();
+  const auto motor = kit::SpawnEnemy("gunner", {0, 0, 40});
+  const Ref<GunAmmo> ammo = Build<GunAmmo>(
+      "{extends: ui/canvas, children: [{components: {Text: {}, Mirelock.GunAmmo: {HideWhenNone: true}}}]}");
+  const Ref<ui::Text> text = ammo->GetComponent<ui::Text>();
+  ammo->Motor = motor;
+  Step(1);
+  const Ref<BaseGun> gun = motor->Weapon.Gun();
+  ASSERT_TRUE(gun);
+  EXPECT_EQ(text->text, gun->Name + " " + std::to_string(gun->LoadedBulletsLeft()));
+  EXPECT_TRUE(text->IsEnabled());
+  motor->IsEquipped = false;
+  Step(1);
+  EXPECT_FALSE(text->IsEnabled());
+  motor->IsEquipped = true;
+  motor->Die();
+  Step(1);
+  EXPECT_FALSE(text->IsEnabled());
+  ammo->HideWhenDead = false;
+  Step(1);
+  EXPECT_TRUE(text->IsEnabled());
 }
 
 TEST(EnemyMarkers, BarsFollowThoseInViewAndArrowsPointToTheRest) {

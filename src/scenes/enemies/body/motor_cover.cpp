@@ -108,7 +108,8 @@ void CharacterMotor::WalkIntoCover(Vec3 position) {
   const int side = cover.IsLeft(angle) ? kLeftSide : kRightSide;
   const bool isPastEnd =
       _cover.HasCorner(side) && Dot(position - cover.Corner(side, position.y), cover.Along(side)) > kWalkPastEnd;
-  if (!_currentMovement.IsMoving() || !cover.IsFrontField(angle, kWalkInField) || isPastEnd) _cover.Clear();
+  const bool isWalkingIn = _currentMovement.IsMoving() && _currentMovement.Magnitude >= CharacterMovement::kWalk;
+  if (!isWalkingIn || !cover.IsFrontField(angle, kWalkInField) || isPastEnd) _cover.Clear();
 }
 
 void CharacterMotor::SettleIntoCover(bool wasInCover, Vec3 position) {

@@ -125,7 +125,7 @@ CharacterMotor::WantedOffset CharacterMotor::WantedSideOffset() const {
   const auto sign = static_cast<float>(side);
   const Mirelock::Cover& cover = *_cover.Main;
   if (!IsByAnOpenCorner(side)) return std::nullopt;
-  if (_currentMovement.IsMoving() &&
+  if (_currentMovement.IsMoving() && _currentMovement.Magnitude >= CharacterMovement::kWalk &&
       !cover.IsTowards(side, Util::HorizontalAngle(_currentMovement.Direction), kOutwardMargin))
     return std::nullopt;
   const Ref<Mirelock::Cover> neighbour = _cover.Adjacent(side);

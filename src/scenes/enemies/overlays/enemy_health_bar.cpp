@@ -25,9 +25,9 @@ void L_敌方血条::f_显示(Ref<Mirelock::CharacterHealth> health) {
   canvasGroup->alpha = 1;
 
   const Ref<NPC> npc = health->GetComponent<NPC>();
-  const std::string color = fmt::format("#{}{:02X}", bule.ToHex(), RoundToInt(bule.a * 255));
-  m_InfoText->text = fmt::format("{}/{}({}{})", ToText(health->Health), ToText(health->MaxHealth),
-                                 npc->pCAsset->titlePro(), fmt::format("<color={0}>Lv{1}</color>", color, npc->m_等级));
+  m_InfoText->text =
+      fmt::format("{}/{}({}{})", ToText(health->Health), ToText(health->MaxHealth), npc->pCAsset->titlePro(),
+                  fmt::format("<color={0}>Lv{1}</color>", bule.ToHexRgba(), npc->m_等级));
 }
 
 void L_敌方血条::OnCreated() {
