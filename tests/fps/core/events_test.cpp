@@ -3,6 +3,7 @@
 #include "engine/prelude.h"
 #include "fps/core/events/activity.h"
 #include "fps/core/events/attempt.h"
+#include "fps/core/events/message.h"
 #include "fps/core/events/value.h"
 #include "fps/core/springs/spring.h"
 #include "fps/core/util/easings.h"
@@ -40,6 +41,28 @@ TEST(Activity, NeedsAnApproverUnlessForced) {
   activity.AddStartTryer([] { return false; });
   EXPECT_FALSE(activity.TryStart(true));
   EXPECT_EQ(starts, 2);
+}
+
+TEST(Activity, StampsItsTimesOnlyWhenSomebodyListens) {
+  Step(10);
+  Activity activity;
+  activity.SetStartTryer([] { return true; });
+  activity.SetStopTryer([] { return true; });
+  activity.AddStopListener([] {});
+  EXPECT_TRUE(activity.TryStart());
+  EXPECT_TRUE(activity.Active());
+  EXPECT_TRUE(activity.TryStop());
+  EXPECT_EQ(activity.LastStartTime(), 0);
+  EXPECT_EQ(activity.LastEndTime(), Time::Now());
+
+  Message<> message;
+  message.Send();
+  EXPECT_EQ(message.LastCallTime(), 0);
+  int heard = 0;
+  message.AddListener([&] { ++heard; });
+  message.Send();
+  EXPECT_EQ(message.LastCallTime(), Time::Now());
+  EXPECT_EQ(heard, 1);
 }
 
 TEST(Attempt, WithoutApproverOnlyThePlainFormIsGranted) {
