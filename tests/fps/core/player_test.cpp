@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/prelude.h"
+#include "engine/render/camera.h"
+#include "fps/core/camera/camera_fov_handler.h"
 #include "fps/core/camera/player_camera.h"
 #include "fps/core/damage/hitbox.h"
 #include "fps/core/entity/entity_component.h"
 #include "fps/core/entity/game_manager.h"
+#include "fps/core/input/player_input_pc.h"
 #include "kit/first_person.h"
 #include "support/fixture.h"
 #include "survival/player/player_sur.h"
@@ -106,4 +109,21 @@ TEST(PlayerCamera, ClampsThePitchButNeverWrapsTheYaw) {
   Step(1);
   EXPECT_EQ(camera.LookAngles().x, limits.y);
   EXPECT_NEAR(Angle(Fighter().LookDirection.Get(), kDown), 90 - limits.y, 0.01) << "a positive pitch looks down";
+}
+
+TEST(CameraFOVHandler, TheLastStanceEventDecidesTheFieldOfView) {
+  EnterBareFight();
+  Fighter().GetComponent<PlayerInput_PC>()->SetEnabled(false);  // It would end the aim at once.
+  const Camera& camera = *Fighter().Camera()->WorldCamera();
+  const auto field_after = [&](Activity& activity, bool start) {
+    start ? activity.ForceStart() : activity.ForceStop();
+    StepSeconds(2);
+    return camera.field_of_view;
+  };
+  const float idle = camera.field_of_view;
+  const float crouched = field_after(Fighter().Crouch, true);
+  const float aimed = field_after(Fighter().Aim, true);
+  EXPECT_LT(aimed, crouched);
+  EXPECT_LT(crouched, idle);
+  EXPECT_EQ(field_after(Fighter().Aim, false), idle) << "still crouched, but the aim ended last";
 }
