@@ -126,3 +126,44 @@ TEST(Weapons, DoWhatTheirSurvivalRowsPromise) {
       EXPECT_EQ(swing.HitDamage, row->m_伤害) << row->id;
   }
 }
+
+TEST(Gun, EachModeChangeGoesToTheNextOfferedModeAndHoldsFireBack) {
+  EnterWith({{"步枪", 1}});
+  const auto stored_mode = [] { return Held()->GetProperty(Items::kFireMode)->Integer(); };
+  using Mode = ProjectileWeaponInfo::FireMode;
+  for (const Mode next : {Mode::Safety, Mode::SemiAuto, Mode::Burst, Mode::FullAuto}) {
+    ASSERT_TRUE(Fighter().ChangeUseMode.Try());
+    EXPECT_EQ(HeldGun()->SelectedFireMode(), static_cast<int>(next));
+    EXPECT_EQ(stored_mode(), static_cast<int>(next));
+    EXPECT_FALSE(Fire()) << "for a moment after the change";
+    StepSeconds(0.2F);
+    EXPECT_FALSE(Fighter().ChangeUseMode.Try()) << "too soon";
+    StepSeconds(0.15F);
+  }
+  EXPECT_TRUE(Fire());
+}
+
+TEST(PlayerEquipmentController, AnEmptyGunReloadsOnAPressButNotRightAfterAShotNorWhileHeld) {
+  EnterWith({{"手枪", 1}, {"手枪弹", 12}});
+  Held()->f_当前子弹()->SetInteger(1);
+  ASSERT_TRUE(Fire());
+  StepSeconds(0.25F);
+  EXPECT_FALSE(Fire());
+  EXPECT_FALSE(Fighter().Reload.Active()) << "the last shot was too recent";
+  StepSeconds(0.15F);
+  EXPECT_FALSE(Fighter().UseItem.Try(true, 0));
+  EXPECT_FALSE(Fighter().Reload.Active()) << "a held trigger";
+  EXPECT_FALSE(Fire());
+  EXPECT_TRUE(Fighter().Reload.Active());
+}
+
+TEST(PlayerEquipmentController, AReloadGoesOnUnderTheTriggerOfAGunThatCannotBreakItOff) {
+  EnterWith({{"步枪", 1}, {"步枪弹", 30}});
+  Held()->f_当前子弹()->SetInteger(10);
+  ASSERT_TRUE(Fighter().Reload.TryStart());
+  StepSeconds(0.2F);
+  EXPECT_FALSE(Fire());
+  EXPECT_TRUE(Fighter().Reload.Active());
+  StepUntil([] { return !Fighter().Reload.Active(); });
+  EXPECT_EQ(HeldGun()->CurrentAmmoInfo.Get(), (ProjectileWeapon::AmmoInfo{30, 10}));
+}
