@@ -8,6 +8,8 @@
 #include "fps/core/camera/player_camera.h"
 #include "fps/equipment/weapons/gun.h"
 #include "fps/equipment/weapons/melee_weapon.h"
+#include "fps/equipment/weapons/unarmed.h"
+#include "fps/equipment/weapons/unarmed_info.h"
 #include "kit/first_person.h"
 #include "support/fixture.h"
 
@@ -166,4 +168,24 @@ TEST(PlayerEquipmentController, AReloadGoesOnUnderTheTriggerOfAGunThatCannotBrea
   EXPECT_TRUE(Fighter().Reload.Active());
   StepUntil([] { return !Fighter().Reload.Active(); });
   EXPECT_EQ(HeldGun()->CurrentAmmoInfo.Get(), (ProjectileWeapon::AmmoInfo{30, 10}));
+}
+
+TEST(Unarmed, TheFirstPressRaisesTheFistsWhichFallAfterAQuietSpellOrARun) {
+  EnterWith({});
+  const auto hands = Scene::Find<Unarmed>();
+  const float quiet = hands->EInfo().As<UnarmedInfo>()->UnarmedSettings.ArmsShowDuration;
+  EXPECT_FALSE(Fire()) << "raises the fists";
+  EXPECT_TRUE(hands->ArmsAreVisible());
+  EXPECT_TRUE(Fire()) << "a punch";
+  EXPECT_FALSE(Fire()) << "the swing's cooldown";
+  StepSeconds(quiet - 0.1F);
+  EXPECT_TRUE(hands->ArmsAreVisible());
+  StepSeconds(0.2F);
+  EXPECT_FALSE(hands->ArmsAreVisible());
+
+  EXPECT_FALSE(Fire());
+  ASSERT_TRUE(hands->ArmsAreVisible());
+  Fighter().Run.ForceStart();
+  Fighter().Run.ForceStop();
+  EXPECT_FALSE(hands->ArmsAreVisible());
 }
