@@ -29,6 +29,17 @@ Ref<Gun> HeldGun() { return Fighter().ActiveEquipmentItem.Get().As<Gun>(); }
 Items::Item& InSlot(int slot) { return *Holster().Slot(slot)->Item(); }
 bool Fire() { return Fighter().UseItem.Try(false, 0); }
 
+void HoldTrigger(float seconds) {
+  Fire();
+  for (int frame = 0; frame < FramesIn(seconds); ++frame) {
+    Fighter().UseItem.Try(true, 0);
+    Step();
+  }
+}
+
+/// Degrees; less is higher.
+float Pitch() { return Fighter().Camera()->LookAngles().x; }
+
 }  // namespace
 
 TEST(Gun, RoundsAboveTheMagazineReturnAsAStackThatTheSaveCanHold) {
@@ -188,4 +199,21 @@ TEST(Unarmed, TheFirstPressRaisesTheFistsWhichFallAfterAQuietSpellOrARun) {
   Fighter().Run.ForceStart();
   Fighter().Run.ForceStop();
   EXPECT_FALSE(hands->ArmsAreVisible());
+}
+
+TEST(ProjectileWeaponRecoil, TheViewClimbsUnderFireAndComesBackUnlessFiringBeginsAgain) {
+  EnterWith({{"步枪", 1}, {"步枪弹", 60}});
+  const float level = Pitch();
+  HoldTrigger(0.5F);
+  EXPECT_GT(level - Pitch(), 1.5F);
+  StepSeconds(3);
+  EXPECT_NEAR(Pitch(), level, 0.4F) << "what is left below the threshold stays";
+
+  const float before = Pitch();
+  HoldTrigger(0.5F);
+  const float peak = Pitch();
+  StepUntil([&] { return Pitch() > peak + 1; }, 2);
+  Fire();
+  StepSeconds(3);
+  EXPECT_LT(Pitch(), before - 0.5F) << "the rest of the first return is given up";
 }
