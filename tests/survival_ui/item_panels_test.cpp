@@ -1,7 +1,9 @@
 #include "data/actions/a_action.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "interface_fixture.h"
+#include "survival/game/the_game.h"
 #include "survival_ui/crafting/craft_panel.h"
 #include "survival_ui/items/equip_panel.h"
 #include "survival_ui/items/inventory_panel.h"
@@ -139,6 +141,31 @@ TEST_F(ItemPanels, AMixNeedsItsFillersOnTopOfItsNamedIngredients) {
   panel->OnClickMix();
   EXPECT_EQ(inside.GetItemCount(), 0);
   EXPECT_EQ(panel->result_slot->GetItem(), ItemData::Get("沙拉"));
+}
+
+TEST_F(ItemPanels, AMixWaitsInThePotUntilItIsTakenOrTheGameIsSaved) {
+  const Ref<MixingPot> pot = BuildBesidePlayer("炖锅")->GetComponent<MixingPot>();
+  player->Owner()->SetPosition(pot->Position() + kLeft * 1.5f);
+  const Ref<MixingPanel> panel = MixingPanel::Get();
+  panel->ShowMixing(player, pot, "pot");
+  panel->GetInventory()->AddItem("蘑菇", 5);
+  panel->GetInventory()->AddItem("木碗", 1);
+  panel->OnClickMix();
+  EXPECT_EQ(panel->GetInventory()->CountItem("蘑菇"), 2) << "a soup takes three of the five";
+  const Ref<ItemData> soup = panel->result_slot->GetItem();
+  ASSERT_TRUE(soup);
+
+  panel->Hide(false);
+  StepSeconds(0.5f);
+  EXPECT_FALSE(player->InventoryData()->HasItem(soup->id));
+  panel->ShowMixing(player, pot, "pot");
+  StepSeconds(0.3f);
+  EXPECT_EQ(panel->result_slot->GetItem(), soup);
+  EXPECT_FALSE(panel->mix_button->interactable) << "one product at a time";
+
+  TheGame::Get()->Save();
+  EXPECT_TRUE(player->InventoryData()->HasItem(soup->id));
+  EXPECT_FALSE(panel->result_slot->GetItem());
 }
 
 TEST_F(ItemPanels, TheRecipeSheetMarksWhatIsLackingAndTheBarOpensAgain) {
