@@ -2,9 +2,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "frontend/shop/reward_panel.h"
+#include "frontend/shop/sell_store_panel.h"
 #include "interface_fixture.h"
 #include "survival/game/the_game.h"
 #include "survival_ui/crafting/craft_panel.h"
+#include "survival_ui/items/bag_panel.h"
 #include "survival_ui/items/equip_panel.h"
 #include "survival_ui/items/inventory_panel.h"
 #include "survival_ui/items/mixing_panel.h"
@@ -166,6 +169,29 @@ TEST_F(ItemPanels, AMixWaitsInThePotUntilItIsTakenOrTheGameIsSaved) {
   TheGame::Get()->Save();
   EXPECT_TRUE(player->InventoryData()->HasItem(soup->id));
   EXPECT_FALSE(panel->result_slot->GetItem());
+}
+
+TEST_F(ItemPanels, OnlyAChestOffersToEmptyTheBagIntoIt) {
+  Wear(EquipSlot::背包, "小背包");
+  StepSeconds(0.3f);
+  const Ref<BagPanel> bag = BagPanel::Instance();
+  ASSERT_TRUE(bag->IsVisible());
+  const auto offered = [&] { return bag->m_全部转移按钮->Owner()->IsActive(); };
+  EXPECT_FALSE(offered());
+
+  const auto open_a_while = [&](Ref<StoragePanel> window, const char* uid, int size) {
+    window->ShowStorage(player, uid, size);
+    StepSeconds(0.4f);
+    const bool shown = offered();
+    window->Hide(false);
+    StepSeconds(0.5f);
+    return shown;
+  };
+  EXPECT_TRUE(open_a_while(TheUI::Get()->storagePanel, "box", 5));
+  EXPECT_FALSE(offered());
+  // The sell and reward boxes store nothing, so the bag has nowhere to go.
+  EXPECT_FALSE(open_a_while(TheUI::Get()->sellStorePanel, "sell", 12));
+  EXPECT_FALSE(open_a_while(TheUI::Get()->rewardPanel, "rewards", 10));
 }
 
 TEST_F(ItemPanels, TheRecipeSheetMarksWhatIsLackingAndTheBarOpensAgain) {
