@@ -53,6 +53,12 @@ TEST_F(ItemPanels, GesturesSelectOrUseAStack) {
   EXPECT_EQ(log_of([&] { game->LongPress(Cell(9), 1.2f); }), "select use ");
   EXPECT_EQ(log_of([&] { game->Click(Cell(9), Key::MouseRight); }), "use ");
   EXPECT_EQ(log_of([&] { game->Press(Key::Digit0), game->Press(Key::Digit0); }), "select select ");
+  // A second press within 0.3 s uses; later, it only lets go of the stack.
+  EXPECT_EQ(log_of([&] { game->Click(Cell(9)), StepSeconds(0.2f), game->Click(Cell(9)); }), "select use ");
+  EXPECT_EQ(log_of([&] { game->Click(Cell(9)), StepSeconds(0.4f), game->Click(Cell(9)); }), "select ");
+
+  Put(10, "bell");
+  EXPECT_EQ(log_of([&] { game->Press(Key::Digit1); }), "") << "the eleventh cell has no key";
 }
 
 TEST_F(ItemPanels, WearShowsAtOnceButSpoilageOnlyFromHalf) {
