@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "data/actions/s_action.h"
 #include "engine/animation/animator.h"
 #include "survival/player/player_character_ride.h"
@@ -63,6 +65,33 @@ TEST_F(WildAnimal, OnlyAnUnorderedAggressiveOneGivesUpAndItWalksHome) {
   EXPECT_LT(Distance(fickle->Position(), home), 0.5F);
   EXPECT_EQ(dogged->GetState(), AnimalState::Attack);
   EXPECT_EQ(ordered->GetState(), AnimalState::Attack);
+}
+
+TEST_F(WildAnimal, ALureNarrowsItsStrollsByHalvesAndAnyNewStateWidensThemAgain) {
+  const Vec3 spot(-15, 0, 15);
+  Build(fmt::format("{{position: [{}, {}, {}], components: {{Selectable: {{}}, Lure: {{range: 50}}}}}}", spot.x, spot.y,
+                    spot.z));
+  // Standing on the lure, so that every stroll is measured from its own feet.
+  const auto deer = Put<AnimalWild>(
+      "creatures/deer", spot, "AnimalWild: {wander_range: 9, wander_interval: 0.5}, Character: {move_enabled: false}");
+  const auto body = deer->GetComponent<Character>();
+  const auto next_stroll = [&] {
+    StepUntil([&] { return !body->HasReachedMoveTarget(0.5f); });
+    float near = 0;
+    float far = 20;
+    for (int halving = 0; halving < 30; ++halving) {
+      const float middle = (near + far) / 2;
+      (body->HasReachedMoveTarget(middle) ? far : near) = middle;
+    }
+    body->Stop();  // So that the next one shows.
+    return std::round(far * 100) / 100;
+  };
+  EXPECT_EQ(next_stroll(), 8);
+  EXPECT_EQ(next_stroll(), 4);
+  deer->ChangeState(AnimalState::Wander);
+  std::vector<float> strolls;
+  for (int stroll = 0; stroll < 7; ++stroll) strolls.push_back(next_stroll());
+  EXPECT_EQ(strolls, (std::vector<float>{8, 4, 2, 1, 1, 1, 8}));
 }
 
 TEST_F(WildAnimal, PreyFleesHuntersButNotItsOwnGroup) {
