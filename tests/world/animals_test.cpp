@@ -186,6 +186,25 @@ TEST_F(TamedPet, FightsAnEnemyNearItsMasterAndThenStays) {
   EXPECT_FALSE(dog->IsFollow());
 }
 
+TEST_F(TamedPet, LeavesWhatNeedsAToolAndEverythingWhileItsMasterIsFar) {
+  const auto foe = [](Vec3 at, std::string_view more = "") {
+    return Put<Destructible>("creatures/_creature", at,
+                             fmt::format("Destructible: {{hp: 10, target_team: Enemy{}}}", more));
+  };
+  const auto fights_within = [&](float seconds) {
+    return StepsTo([&] { return dog->GetState() == PetState::Attack; }, seconds);
+  };
+  const auto armoured = foe(dog->Position() + kForward * 2.0F, ", required_item: groups/斧头");
+  EXPECT_FALSE(fights_within(2));
+  DestroyImmediately(armoured->Owner());
+
+  player->Owner()->SetPosition(dog->Position() + kLeft * 7.0F);
+  foe(dog->Position() + kRight * 2.0F);
+  EXPECT_FALSE(fights_within(0.3F)) << "its master is beyond its sight";
+  player->Owner()->SetPosition(dog->Position() + kLeft * 2.0F);
+  EXPECT_TRUE(fights_within(2));
+}
+
 TEST_F(TamedPet, DigsOnceSoThatTheNextOrderStands) {
   const auto spot = Put<DigSpot>("world/zones/dig_spot", {4, 0, 0});
   StepUntil([&] { return !spot; });
