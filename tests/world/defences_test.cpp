@@ -133,5 +133,21 @@ components:
   EXPECT_FALSE(Scene::FindObject("Rain"));
 }
 
+TEST_F(Zones, ADrawOfWeathersThatWeighNothingFallsBackOnTheDefault) {
+  const auto weather = Build<WeatherSystem>(R"(
+components:
+  WeatherSystem:
+    group: g
+    default_weather: weather/晴天
+    weathers: [{extends: weather/雨天, probability: 0}, {extends: weather/阴天, probability: 0}])");
+  Step();
+  for (const auto& one : weather->weathers) {
+    weather->ChangeWeather(one);
+    weather->ChangeWeatherRandom();
+    EXPECT_EQ(weather->GetLightMult(), 1) << one->id;
+    EXPECT_EQ(PlayerData::Get()->GetCustomString("weather_g"), "晴天");
+  }
+}
+
 }  // namespace
 }  // namespace Thornvale
