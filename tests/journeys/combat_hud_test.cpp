@@ -4,7 +4,9 @@
 #include "engine/prelude.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/projection.h"
 #include "fps/core/camera/player_camera.h"
+#include "fps/core/effects/ui_message_displayer.h"
 #include "fps/core/items/inventory.h"
 #include "kit/first_person.h"
 #include "support/journey.h"
@@ -97,6 +99,24 @@ void PauseAndSetLook(Driver& game) {
   EXPECT_TRUE(Screen::CursorLocked());
 }
 
+/// A full feed of hits stays clear of the thumbs' buttons.
+void ExpectHitFeedClearOfButtons(Driver& game) {
+  for (int line = 0; line < 10; ++line) {
+    UI_MessageDisplayer::Push(
+        "我被击中 <color=green><size=30>身体 </size></color>造成伤害：<color=red><size=30>4.62</size></color>", kWhite,
+        20);
+  }
+  StepSeconds(0.3F);
+  game.Picture("hit_feed");
+  const auto area = [](Ref<SceneObject> object) { return object->GetComponent<ui::Rect>()->ScreenArea(); };
+  for (const Ref<SceneObject> line : Scene::FindObject("Notices/Feed")->Children()) {
+    if (!line->IsActive()) continue;
+    for (const char* button : {"Buttons/Swap", "Buttons/PickUp", "TouchControls/Aim", "OpenBag"}) {
+      EXPECT_FALSE(ui::HasExtent(ui::Intersection(area(line), area(Scene::FindObject(button))))) << button;
+    }
+  }
+}
+
 }  // namespace
 
 TEST(Journey, WheelAndPause) {
@@ -163,6 +183,7 @@ TEST(Journey, CombatHudByTouch) {
     StepSeconds(0.3F);
     EXPECT_TRUE(game.Sees("生命值过低"));
     game.Picture("hurt");
+    ExpectHitFeedClearOfButtons(game);
 
     const int knife = SlotOf("战术匕首");
     game.Tap(HotbarSlot(knife));
