@@ -117,7 +117,7 @@ TEST_F(Hud, SystemMessagesLeaveEveryWindowTitleClear) {
   ASSERT_GT(plaques.size(), 15);
 
   for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2400, 1080}}) {
-    Screen::SetResolution(width, height);
+    Screen::Resize(width, height);
     for (int line = 0; line < 4; ++line) Message::LogOfSystem("制作了绳子", 10);
     for (const Ref<SceneObject> plaque : plaques) {
       std::vector<Ref<SceneObject>> hidden;
