@@ -5,6 +5,8 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/projection.h"
+#include "engine/ui/text.h"
+#include "engine/ui/touch_button.h"
 #include "fps/core/camera/player_camera.h"
 #include "fps/core/effects/ui_message_displayer.h"
 #include "fps/core/items/inventory.h"
@@ -99,6 +101,15 @@ void PauseAndSetLook(Driver& game) {
   EXPECT_TRUE(Screen::CursorLocked());
 }
 
+/// A thumb can tell every button by its caption.
+void ExpectEveryTouchButtonCaptioned() {
+  for (const Ref<ui::TouchButton> button : Scene::FindAll<ui::TouchButton>()) {
+    if (!button->Owner()->IsActive()) continue;
+    const Ref<SceneObject> caption = button->Owner()->Find("Caption");
+    EXPECT_TRUE(caption && !caption->GetComponent<ui::Text>()->text.empty()) << button->Owner()->Path();
+  }
+}
+
 /// A full feed of hits stays clear of the thumbs' buttons.
 void ExpectHitFeedClearOfButtons(Driver& game) {
   for (int line = 0; line < 10; ++line) {
@@ -163,6 +174,7 @@ TEST(Journey, CombatHudByTouch) {
     game.Tap("换弹");
     game.WaitForText("47");
     EXPECT_FALSE(game.Sees("WASD"));
+    ExpectEveryTouchButtonCaptioned();
 
     HangInView("Pickups/RifleRounds");
     game.WaitForText("点击拾取");
