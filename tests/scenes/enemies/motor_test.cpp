@@ -15,6 +15,7 @@
 #include "scenes/enemies/body/hix_collision.h"
 #include "scenes/enemies/layers.h"
 #include "scenes/enemies/npc.h"
+#include "scenes/enemies/overlays/enemy_health_bar.h"
 #include "scenes/enemies/weapons/grenade.h"
 #include "scenes/enemies/weapons/gun.h"
 #include "support/driver.h"
@@ -334,6 +335,11 @@ TEST(EnemyMotor, TakesBodyAndHeadHitsDiesDropsItsGunAndSinks) {
   EXPECT_TRUE(game.Sees("幸存者 被击中头部 造成伤害18"));
   EXPECT_TRUE(game.Sees("41/80(幸存者Lv1)"));
   game.Picture("hit");
+  const auto health = motor->GetComponent<Mirelock::CharacterHealth>();
+  health->Health = std::nextafter(36.4F, 0.0F);  // What a few fractional hits leave.
+  L_敌方血条::Instance->f_显示(health);
+  Step();
+  EXPECT_TRUE(game.Sees("36.4/80(幸存者Lv1)"));
 
   Strike(motor, 1.1F, DamageType::Bullet, 5000, 6);
   motor->Die();

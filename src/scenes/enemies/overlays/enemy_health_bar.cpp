@@ -26,7 +26,8 @@ void L_敌方血条::f_显示(Ref<Mirelock::CharacterHealth> health) {
 
   const Ref<NPC> npc = health->GetComponent<NPC>();
   const std::string color = fmt::format("#{}{:02X}", bule.ToHex(), RoundToInt(bule.a * 255));
-  m_InfoText->text = fmt::format("{}/{}({}{})", ToText(health->Health), ToText(health->MaxHealth),
+  // Fractional hits leave health such as 36.399994, which reads as noise: it shows to the hundredth.
+  m_InfoText->text = fmt::format("{}/{}({}{})", ToText(Round(health->Health * 100) / 100), ToText(health->MaxHealth),
                                  npc->pCAsset->titlePro(), fmt::format("<color={0}>Lv{1}</color>", color, npc->m_等级));
 }
 
