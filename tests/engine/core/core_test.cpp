@@ -72,6 +72,9 @@ TEST(OrderedMap, ReusesTheLastFreedPositionAndGrowsDuringAWalk) {
 TEST(Text, PrintsNumbersAsPeopleWriteThem) {
   EXPECT_EQ(ToText(100), "100");
   EXPECT_EQ(ToText(11.25F), "11.25");
+  EXPECT_EQ(ToText(36.399994F, 2), "36.4");
+  EXPECT_EQ(ToText(-0.004F, 2), "0");
+  EXPECT_EQ(ToText(80, 2), "80");
   EXPECT_EQ(ToFixed(0.35F, 1), "0.4");
   EXPECT_EQ(ToFixed(6.5F, 0, 2), "07");
   EXPECT_EQ(ToFixed(-0.001F, 2), "0.00");
