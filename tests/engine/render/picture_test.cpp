@@ -104,6 +104,24 @@ TEST_P(Picture, TheSunCastsShadowsEvenOfWhatIsOutOfView) {
   EXPECT_NEAR(At(kZero).g, lit, 0.01F);
 }
 
+TEST_P(Picture, DrawsNoShadowThatFallsOutOfView) {
+  // A low sun behind the camera: shadows fall ahead of what casts them, and reach no lower than the floor.
+  Build<Light>("{rotation: [20, 0, 0], components: {Light: {type: directional}}}");
+  Cube({0, -1.05F, 5}, kGray, {40, 0.1F, 40});
+  Renderer::DrawFrame();
+  const int bare_floor = Renderer::Statistics().triangles;
+
+  const Ref<MeshRenderer> behind = Cube({0, -0.85F, -6}, kGray, Vec3(0.3F));
+  ASSERT_FALSE(behind->IsVisible());
+  Renderer::DrawFrame();
+  EXPECT_EQ(Renderer::Statistics().triangles, bare_floor) << "its shadow lies behind the camera";
+
+  const Ref<MeshRenderer> above = Cube({0, 4, -2}, kGray, Vec3(0.3F));
+  ASSERT_FALSE(above->IsVisible());
+  Renderer::DrawFrame();
+  EXPECT_EQ(Renderer::Statistics().triangles, bare_floor + 12) << "its shadow lies on the floor in view";
+}
+
 TEST_P(Picture, LampsLightWhatIsInTheirRangeAndCone) {
   Cube({0, 0, 0.5F}, kGray, {20, 20, 1});
   const float dark = At(kZero).r;
