@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/parallel.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/raster.h"
 
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int kSize = 512;
 constexpr int kFacetsASide = 40;
-constexpr unsigned kMostThreads = 4;
 
 /// In 0..1, for a point of a lattice that repeats every `period` cells.
 float LatticeValue(glm::ivec2 cell, int period, std::uint32_t seed) {
@@ -89,21 +89,14 @@ PackedColor NoiseAt(glm::vec2 uv, const Lattices& lattices) {
   return Pack({patches, Facets(uv, lattices), Patches(uv, lattices.green), Patches(uv, lattices.blue)});
 }
 
-/// Each thread takes every so many rows.
 Raster PaintNoise() {
   const Lattices lattices;
   Raster noise(kSize, kSize);
-  const auto paint_rows = [&](int first, int step) {
-    for (int y = first; y < kSize; y += step) {
-      for (int x = 0; x < kSize; ++x) noise.At(x, y) = NoiseAt(glm::vec2(x, y) / static_cast<float>(kSize), lattices);
+  ParallelFor(kSize, [&](std::size_t y) {
+    for (int x = 0; x < kSize; ++x) {
+      noise.At(x, static_cast<int>(y)) = NoiseAt(glm::vec2(x, y) / static_cast<float>(kSize), lattices);
     }
-  };
-  const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads));
-  {
-    std::vector<std::jthread> helpers;
-    for (int first = 1; first < threads; ++first) helpers.emplace_back(paint_rows, first, threads);
-    paint_rows(0, threads);
-  }
+  });
   return noise;
 }
 
