@@ -63,6 +63,15 @@ bool CastsShadows(const Material& material) {
   return material.shading == Shading::kLit && !blending.alpha_test && blending.destination != BlendFactor::kOne;
 }
 
+bool IsUpright(const Mat4& matrix) {
+  constexpr float kTolerance = 1e-4F;
+  const Vec3 x(matrix[0]), y(matrix[1]), z(matrix[2]);
+  const float scale = glm::length(y);
+  return std::abs(x.y) <= kTolerance * scale && std::abs(z.y) <= kTolerance * scale && y.y > 0 &&
+         std::abs(y.y - scale) <= kTolerance * scale && std::abs(glm::length(x) - scale) <= kTolerance * scale &&
+         std::abs(glm::length(z) - scale) <= kTolerance * scale;
+}
+
 void GroupByState(std::vector<MeshDraw>& draws) {
   std::ranges::sort(draws, [](const MeshDraw& a, const MeshDraw& b) {
     const auto order = a.state <=> b.state;
@@ -103,7 +112,11 @@ void DrawQueue::Add(const PlacedMesh& placed) {
     const Material& material = MaterialOf(placed, slot);
     MeshDraw draw = BareDraw(placed, slot);
     draw.distance = distance + radius;
-    if (may_cast && CastsShadows(material)) possible_casters_.push_back({draw, placed.bounds});
+    if (may_cast && CastsShadows(material)) {
+      MeshDraw caster = draw;
+      caster.state.upright = !placed.pose && IsUpright(placed.local_to_world);
+      possible_casters_.push_back({caster, placed.bounds});
+    }
     if (!is_seen) continue;
     if (material.shading == Shading::kOutline) {
       AddOutline(draw, material.color, material.outline_width > 0 ? material.outline_width : kDefaultOutlineWidth);

@@ -119,7 +119,11 @@ TEST_P(Picture, DrawsNoShadowThatFallsOutOfView) {
   const Ref<MeshRenderer> above = Cube({0, 4, -2}, kGray, Vec3(0.3F));
   ASSERT_FALSE(above->IsVisible());
   Renderer::DrawFrame();
-  EXPECT_EQ(Renderer::Statistics().triangles, bare_floor + 12) << "its shadow lies on the floor in view";
+  EXPECT_EQ(Renderer::Statistics().triangles, bare_floor + 10) << "its shadow lies on the floor in view, and no sun "
+                                                                  "ever sees the underside of what stands upright";
+  above->Owner()->SetEulerAngles({0, 0, 30});
+  Renderer::DrawFrame();
+  EXPECT_EQ(Renderer::Statistics().triangles, bare_floor + 12);
 }
 
 TEST_P(Picture, LampsLightWhatIsInTheirRangeAndCone) {

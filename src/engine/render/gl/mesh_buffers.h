@@ -1,12 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "engine/render/gl/resource.h"
-
-namespace engine {
-struct MeshData;
-}
+#include "engine/render/mesh_data.h"
 
 namespace engine::gl {
 
@@ -24,10 +23,20 @@ class MeshBuffers {
   /// Binds the mesh, to be drawn with the `Instance` records of `instances` from `first_instance` on.
   void Bind(const Resource& instances, std::size_t first_instance) const;
 
+  /// The triangles of a sub-mesh whose front faces point further up than `lowest_normal_y`. They are taken from a
+  /// second copy of the indices, which holds each sub-mesh's triangles from the most upward-facing down.
+  SubMesh FacingUpFrom(int slot, float lowest_normal_y) const;
+
  private:
   Resource vertex_array_{Kind::kVertexArray};
   Resource vertices_{Kind::kBuffer};
   Resource indices_{Kind::kBuffer};
+  /// For each sub-mesh, its place in the second copy of the indices, each triangle with how far up it faces.
+  struct UpwardFirst {
+    std::uint32_t first_index = 0;
+    std::vector<float> normal_ys;
+  };
+  std::vector<UpwardFirst> upward_first_;
 };
 
 }  // namespace engine::gl

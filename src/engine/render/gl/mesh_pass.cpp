@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/render/gl/mesh_buffers.h"
 #include "engine/render/mesh.h"
@@ -56,10 +57,14 @@ void SetBones(Program& program, std::span<const Mat4> pose) {
 
 }  // namespace
 
-void MeshPass::DrawDepth(std::span<const MeshDraw> draws) {
+void MeshPass::DrawDepth(std::span<const MeshDraw> draws, const Vec3& to_sun) {
+  // A face is turned away from the sun whichever way its mesh is turned about the vertical, and so culled, if it
+  // leans further down than the sun stands up; a little more is kept for rounding.
+  constexpr float kMargin = 0.01F;
+  const float lowest_normal_y = -std::sqrt(std::max(1 - to_sun.y * to_sun.y, 0.0F)) - kMargin;
   Prepare(draws);
   SetBlending({});
-  for (const Run& run : runs_) Draw(run, device_.Use(Shader::kDepth, run.first->state.features));
+  for (const Run& run : runs_) Draw(run, device_.Use(Shader::kDepth, run.first->state.features), lowest_normal_y);
 }
 
 void MeshPass::DrawSolids(std::span<const MeshDraw> draws, std::span<const Lamp> lamps) {
@@ -106,14 +111,16 @@ void MeshPass::Shade(const Run& run, std::span<const Lamp> lamps) {
   Draw(run, program);
 }
 
-void MeshPass::Draw(const Run& run, Program& program) {
+void MeshPass::Draw(const Run& run, Program& program, std::optional<float> lowest_normal_y) {
   const DrawState& state = run.first->state;
   const MeshData& data = state.mesh->Data();
   if (state.pose) SetBones(program, {state.pose, data.bones.size()});
   SetEnabled(GL_CULL_FACE, !state.two_sided);
   glFrontFace(state.mirrored ? GL_CCW : GL_CW);
-  state.mesh->Buffers().Bind(instance_buffer_, run.first_instance);
-  const SubMesh sub_mesh = data.SubMeshAt(state.slot);
+  const MeshBuffers& buffers = state.mesh->Buffers();
+  buffers.Bind(instance_buffer_, run.first_instance);
+  const bool trims = lowest_normal_y && state.upright && !state.two_sided;
+  const SubMesh sub_mesh = trims ? buffers.FacingUpFrom(state.slot, *lowest_normal_y) : data.SubMeshAt(state.slot);
   device_.DrawIndexed(sub_mesh.first_index, sub_mesh.index_count, run.count);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -13,7 +14,8 @@ class MeshPass {
  public:
   explicit MeshPass(Device& device) : device_(device) {}
 
-  void DrawDepth(std::span<const MeshDraw> draws);
+  /// From the sun, which faces only upright casters' triangles that lean up far enough to face it from some side.
+  void DrawDepth(std::span<const MeshDraw> draws, const Vec3& to_sun);
   /// Near runs go first, so that what they hide is never shaded.
   void DrawSolids(std::span<const MeshDraw> draws, std::span<const Lamp> lamps);
   void DrawInOrder(std::span<const MeshDraw> draws, std::span<const Lamp> lamps);
@@ -28,7 +30,8 @@ class MeshPass {
 
   void Prepare(std::span<const MeshDraw> draws);
   void Shade(const Run& run, std::span<const Lamp> lamps);
-  void Draw(const Run& run, Program& program);
+  /// Of an upright mesh, only the triangles that point further up than `lowest_normal_y`.
+  void Draw(const Run& run, Program& program, std::optional<float> lowest_normal_y = std::nullopt);
 
   Device& device_;
   Resource instance_buffer_{Kind::kBuffer};

@@ -115,7 +115,7 @@ void Pipeline::DrawShadowMap() {
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(kShadowSlopeBias, kShadowConstantBias);
   device_.SetView({.view_projection = shadow_.ViewProjection()});
-  meshes_.DrawDepth(world_.ShadowCasters());
+  meshes_.DrawDepth(world_.ShadowCasters(), lighting_.uniforms.to_sun);
   glDisable(GL_POLYGON_OFFSET_FILL);
   BindTexture(TextureUnit::kShadowMap, shadow_map_.DepthTexture());
 }
