@@ -107,7 +107,7 @@ TEST_P(Picture, TheSunCastsShadowsEvenOfWhatIsOutOfView) {
 TEST_P(Picture, DrawsNoShadowThatFallsOutOfView) {
   // A low sun behind the camera: shadows fall ahead of what casts them, and reach no lower than the floor.
   Build<Light>("{rotation: [20, 0, 0], components: {Light: {type: directional}}}");
-  Cube({0, -1.05F, 5}, kGray, {40, 0.1F, 40});
+  Cube({0, -1.05F, 5}, kGray, {40, 0.1F, 40})->cast_shadows = false;
   Renderer::DrawFrame();
   const int bare_floor = Renderer::Statistics().triangles;
 
@@ -119,11 +119,27 @@ TEST_P(Picture, DrawsNoShadowThatFallsOutOfView) {
   const Ref<MeshRenderer> above = Cube({0, 4, -2}, kGray, Vec3(0.3F));
   ASSERT_FALSE(above->IsVisible());
   Renderer::DrawFrame();
-  EXPECT_EQ(Renderer::Statistics().triangles, bare_floor + 10) << "its shadow lies on the floor in view, and no sun "
-                                                                  "ever sees the underside of what stands upright";
-  above->Owner()->SetEulerAngles({0, 0, 30});
+  EXPECT_GT(Renderer::Statistics().triangles, bare_floor) << "its shadow lies on the floor in view";
+}
+
+TEST_P(Picture, TheShadowMapTakesOnlyTheFacesThatTheSunMaySee) {
+  // The sun stands 20 degrees up behind the camera, so it sees the top and the front of a cube, and its sides edge-on.
+  Build<Light>("{rotation: [20, 0, 0], components: {Light: {type: directional}}}");
+  Cube({0, -1.05F, 5}, kGray, {40, 0.1F, 40})->cast_shadows = false;
   Renderer::DrawFrame();
-  EXPECT_EQ(Renderer::Statistics().triangles, bare_floor + 12);
+  const int bare_floor = Renderer::Statistics().triangles;
+  const auto shadow_triangles = [&](int cubes) {
+    Renderer::DrawFrame();
+    return Renderer::Statistics().triangles - bare_floor - 12 * cubes;
+  };
+
+  Cube({-1, 0, 2}, kGray, Vec3(0.5F));
+  EXPECT_EQ(shadow_triangles(1), 8) << "alone, it gives the faces that may face the sun";
+  const Ref<MeshRenderer> second = Cube({1, 0, 2}, kGray, Vec3(0.5F));
+  second->Owner()->SetEulerAngles({0, 45, 0});
+  EXPECT_EQ(shadow_triangles(2), 2 * 10) << "drawn together, upright cubes leave out only their undersides";
+  second->Owner()->SetEulerAngles({0, 0, 30});
+  EXPECT_EQ(shadow_triangles(2), 8 + 6) << "a tilted one is drawn apart";
 }
 
 TEST_P(Picture, LampsLightWhatIsInTheirRangeAndCone) {

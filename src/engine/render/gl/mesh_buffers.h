@@ -26,8 +26,17 @@ class MeshBuffers {
   /// The triangles of a sub-mesh whose front faces point further up than `lowest_normal_y`. They are taken from a
   /// second copy of the indices, which holds each sub-mesh's triangles from the most upward-facing down.
   SubMesh FacingUpFrom(int slot, float lowest_normal_y) const;
+  /// The triangles of a sub-mesh whose front faces may face `direction`, in the mesh's space, from an index buffer of
+  /// its own, which it binds. The order that they are picked from is kept while the direction stays near.
+  SubMesh FacingTowards(const MeshData& data, int slot, const Vec3& direction) const;
 
  private:
+  /// A sub-mesh's triangles by how much they face `direction`, most first.
+  struct Facing {
+    Vec3 direction{0};
+    std::vector<float> alignments;
+  };
+
   Resource vertex_array_{Kind::kVertexArray};
   Resource vertices_{Kind::kBuffer};
   Resource indices_{Kind::kBuffer};
@@ -37,6 +46,8 @@ class MeshBuffers {
     std::vector<float> normal_ys;
   };
   std::vector<UpwardFirst> upward_first_;
+  mutable Resource facing_indices_{Kind::kBuffer};
+  mutable std::vector<Facing> facing_;  ///< For each sub-mesh; empty until asked for.
 };
 
 }  // namespace engine::gl

@@ -55,16 +55,31 @@ void SetBones(Program& program, std::span<const Mat4> pose) {
   glUniformMatrix3x4fv(program.Uniform("u_bones"), pose.size(), GL_FALSE, &rows[0][0].x);
 }
 
+/// Back faces are culled, so those that face away from the sun go uncounted as well as unseen.
+SubMesh PartFacing(const MeshDraw& draw, int instances, const MeshBuffers& buffers, const Vec3& to_sun) {
+  const DrawState& state = draw.state;
+  const MeshData& data = state.mesh->Data();
+  if (state.pose || state.two_sided) return data.SubMeshAt(state.slot);
+  if (instances == 1) {
+    // Normals go to the world by the inverse transpose, so the sun goes to the mesh by the transpose's inverse.
+    const Vec3 toward = glm::inverse(glm::transpose(glm::mat3(draw.instance.placement))) * to_sun;
+    if (const float length = glm::length(toward); std::isfinite(length) && length > 0) {
+      return buffers.FacingTowards(data, state.slot, toward);
+    }
+  }
+  if (!state.upright) return data.SubMeshAt(state.slot);
+  // Turned about the vertical alone, a face is turned from the sun on every side if it leans further down than the
+  // sun stands up; a little more is kept for rounding.
+  constexpr float kMargin = 0.01F;
+  return buffers.FacingUpFrom(state.slot, -std::sqrt(std::max(1 - to_sun.y * to_sun.y, 0.0F)) - kMargin);
+}
+
 }  // namespace
 
 void MeshPass::DrawDepth(std::span<const MeshDraw> draws, const Vec3& to_sun) {
-  // A face is turned away from the sun whichever way its mesh is turned about the vertical, and so culled, if it
-  // leans further down than the sun stands up; a little more is kept for rounding.
-  constexpr float kMargin = 0.01F;
-  const float lowest_normal_y = -std::sqrt(std::max(1 - to_sun.y * to_sun.y, 0.0F)) - kMargin;
   Prepare(draws);
   SetBlending({});
-  for (const Run& run : runs_) Draw(run, device_.Use(Shader::kDepth, run.first->state.features), lowest_normal_y);
+  for (const Run& run : runs_) Draw(run, device_.Use(Shader::kDepth, run.first->state.features), &to_sun);
 }
 
 void MeshPass::DrawSolids(std::span<const MeshDraw> draws, std::span<const Lamp> lamps) {
@@ -111,7 +126,7 @@ void MeshPass::Shade(const Run& run, std::span<const Lamp> lamps) {
   Draw(run, program);
 }
 
-void MeshPass::Draw(const Run& run, Program& program, std::optional<float> lowest_normal_y) {
+void MeshPass::Draw(const Run& run, Program& program, const Vec3* to_sun) {
   const DrawState& state = run.first->state;
   const MeshData& data = state.mesh->Data();
   if (state.pose) SetBones(program, {state.pose, data.bones.size()});
@@ -119,8 +134,7 @@ void MeshPass::Draw(const Run& run, Program& program, std::optional<float> lowes
   glFrontFace(state.mirrored ? GL_CCW : GL_CW);
   const MeshBuffers& buffers = state.mesh->Buffers();
   buffers.Bind(instance_buffer_, run.first_instance);
-  const bool trims = lowest_normal_y && state.upright && !state.two_sided;
-  const SubMesh sub_mesh = trims ? buffers.FacingUpFrom(state.slot, *lowest_normal_y) : data.SubMeshAt(state.slot);
+  const SubMesh sub_mesh = to_sun ? PartFacing(*run.first, run.count, buffers, *to_sun) : data.SubMeshAt(state.slot);
   device_.DrawIndexed(sub_mesh.first_index, sub_mesh.index_count, run.count);
 }
 

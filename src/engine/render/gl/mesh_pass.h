@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -14,7 +13,7 @@ class MeshPass {
  public:
   explicit MeshPass(Device& device) : device_(device) {}
 
-  /// From the sun, which faces only upright casters' triangles that lean up far enough to face it from some side.
+  /// As the sun sees them: only the triangles that may face it.
   void DrawDepth(std::span<const MeshDraw> draws, const Vec3& to_sun);
   /// Near runs go first, so that what they hide is never shaded.
   void DrawSolids(std::span<const MeshDraw> draws, std::span<const Lamp> lamps);
@@ -30,8 +29,8 @@ class MeshPass {
 
   void Prepare(std::span<const MeshDraw> draws);
   void Shade(const Run& run, std::span<const Lamp> lamps);
-  /// Of an upright mesh, only the triangles that point further up than `lowest_normal_y`.
-  void Draw(const Run& run, Program& program, std::optional<float> lowest_normal_y = std::nullopt);
+  /// With `to_sun`, only the triangles that may face it.
+  void Draw(const Run& run, Program& program, const Vec3* to_sun = nullptr);
 
   Device& device_;
   Resource instance_buffer_{Kind::kBuffer};
