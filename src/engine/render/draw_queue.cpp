@@ -63,13 +63,12 @@ bool CastsShadows(const Material& material) {
   return material.shading == Shading::kLit && !blending.alpha_test && blending.destination != BlendFactor::kOne;
 }
 
+constexpr float kShapeTolerance = 1e-4F;
+
 bool IsUpright(const Mat4& matrix) {
-  constexpr float kTolerance = 1e-4F;
-  const Vec3 x(matrix[0]), y(matrix[1]), z(matrix[2]);
-  const float scale = glm::length(y);
-  return std::abs(x.y) <= kTolerance * scale && std::abs(z.y) <= kTolerance * scale && y.y > 0 &&
-         std::abs(y.y - scale) <= kTolerance * scale && std::abs(glm::length(x) - scale) <= kTolerance * scale &&
-         std::abs(glm::length(z) - scale) <= kTolerance * scale;
+  const glm::mat3 turn(matrix);
+  return KeepsAngles(turn) && turn[1].y > 0 &&
+         std::abs(turn[1].y - glm::length(turn[1])) <= kShapeTolerance * turn[1].y;
 }
 
 void GroupByState(std::vector<MeshDraw>& draws) {
@@ -80,6 +79,15 @@ void GroupByState(std::vector<MeshDraw>& draws) {
 }
 
 }  // namespace
+
+bool KeepsAngles(const glm::mat3& matrix) {
+  const float scale = glm::length(matrix[0]);
+  const float tolerance = kShapeTolerance * scale * scale;
+  return scale > 0 && std::abs(glm::dot(matrix[1], matrix[1]) - scale * scale) <= tolerance &&
+         std::abs(glm::dot(matrix[2], matrix[2]) - scale * scale) <= tolerance &&
+         std::abs(glm::dot(matrix[0], matrix[1])) <= tolerance &&
+         std::abs(glm::dot(matrix[0], matrix[2])) <= tolerance && std::abs(glm::dot(matrix[1], matrix[2])) <= tolerance;
+}
 
 void DrawQueue::Begin(const View& camera_view, const Lighting& scene_lighting, const SunShadow* shadow) {
   view_ = camera_view;

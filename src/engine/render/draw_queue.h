@@ -14,6 +14,9 @@ struct Lighting;
 class SunShadow;
 class TriangleList;
 
+/// Turned, perhaps mirrored, and scaled alike along every axis, so that it keeps all angles.
+bool KeepsAngles(const glm::mat3& matrix);
+
 /// A mesh as a drawable hands it in. What it points to must last until the picture is drawn.
 struct PlacedMesh {
   const Mesh* mesh = nullptr;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "engine/render/mesh_data.h"
 #include "engine/render/mesh_draw.h"
@@ -20,6 +19,9 @@ constexpr unsigned kVectorsPerInstance = sizeof(Instance) / sizeof(Vec4);
 constexpr float kFacingTurn = 0.05F;
 /// Keeps triangles that are edge-on to the light, whatever rounding says.
 constexpr float kFacingMargin = 0.01F;
+/// The triangles kept for one spread also do for a somewhat wider one, so that they are not picked afresh for every
+/// step that the eye comes nearer.
+constexpr float kSpreadSlack = 1.25F;
 
 /// Of the side where the corners run clockwise; zero for a triangle without area.
 Vec3 FrontNormal(const MeshData& data, const std::uint32_t* corners) {
@@ -29,20 +31,20 @@ Vec3 FrontNormal(const MeshData& data, const std::uint32_t* corners) {
   return length > 0 ? normal / length : Vec3(0);
 }
 
-/// Puts a sub-mesh's triangles in order of `alignment`, greatest first; gives how they came out.
-std::vector<float> Order(const MeshData& data, SubMesh part, const std::function<float(const Vec3&)>& alignment,
-                         std::vector<std::uint32_t>& indices) {
+/// Appends a sub-mesh's triangles to `indices` from the most upward-facing to the most downward-facing; gives how far
+/// up each faces.
+std::vector<float> PutUpwardFirst(const MeshData& data, SubMesh part, std::vector<std::uint32_t>& indices) {
   std::vector<std::pair<float, const std::uint32_t*>> triangles;
   for (std::uint32_t first = part.first_index; first + 3 <= part.first_index + part.index_count; first += 3) {
-    triangles.emplace_back(alignment(FrontNormal(data, &data.indices[first])), &data.indices[first]);
+    triangles.emplace_back(FrontNormal(data, &data.indices[first]).y, &data.indices[first]);
   }
   std::ranges::stable_sort(triangles, std::greater(), &std::pair<float, const std::uint32_t*>::first);
-  std::vector<float> alignments;
-  for (const auto& [aligned, corners] : triangles) {
+  std::vector<float> normal_ys;
+  for (const auto& [normal_y, corners] : triangles) {
     indices.insert(indices.end(), corners, corners + 3);
-    alignments.push_back(aligned);
+    normal_ys.push_back(normal_y);
   }
-  return alignments;
+  return normal_ys;
 }
 
 }  // namespace
@@ -57,9 +59,7 @@ MeshBuffers::MeshBuffers(const MeshData& data) {
   std::vector<std::uint32_t> indices = data.indices;
   for (int slot = 0; slot < data.SubMeshCount(); ++slot) {
     const auto first_index = static_cast<std::uint32_t>(indices.size());
-    upward_first_.push_back(
-        {first_index, Order(
-                          data, data.SubMeshAt(slot), [](const Vec3& normal) { return normal.y; }, indices)});
+    upward_first_.push_back({first_index, PutUpwardFirst(data, data.SubMeshAt(slot), indices)});
   }
 
   glBindVertexArray(vertex_array_.Id());
@@ -81,27 +81,36 @@ SubMesh MeshBuffers::FacingUpFrom(int slot, float lowest_normal_y) const {
   return {part.first_index, static_cast<std::uint32_t>(3 * (end - part.normal_ys.begin()))};
 }
 
-SubMesh MeshBuffers::FacingTowards(const MeshData& data, int slot, const Vec3& direction) const {
+SubMesh MeshBuffers::FacingTowards(const MeshData& data, int slot, Onlooker onlooker, const Vec3& direction,
+                                   float spread) const {
   const Vec3 toward = glm::normalize(direction);
   const SubMesh part = data.SubMeshAt(slot);
-  if (facing_.empty()) {
-    facing_.resize(data.SubMeshCount());
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, facing_indices_.Id());
+  FacingOrder& order = facing_[static_cast<int>(onlooker)];
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, order.indices.Id());
+  if (order.sub_meshes.empty()) {
+    order.sub_meshes.resize(data.SubMeshCount());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(data.indices).size_bytes(), nullptr, GL_DYNAMIC_DRAW);
   }
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, facing_indices_.Id());
-  Facing& facing = facing_.at(slot);
-  if (glm::dot(facing.direction, toward) < std::cos(kFacingTurn)) {
+  Facing& facing = order.sub_meshes.at(slot);
+  if (glm::dot(facing.direction, toward) < std::cos(kFacingTurn) || spread > facing.spread) {
+    // Those kept stay in the order that they were made in, which decides which of two faces that lie on each other
+    // shows, and how edges are smoothed.
     facing.direction = toward;
-    std::vector<std::uint32_t> indices;
-    facing.alignments = Order(
-        data, part, [&](const Vec3& normal) { return glm::dot(normal, toward); }, indices);
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, part.first_index * sizeof(std::uint32_t), std::span(indices).size_bytes(),
-                    indices.data());
+    facing.spread = std::min(kSpreadSlack * spread, kPi / 2);
+    const float least = -std::sin(std::min(facing.spread + kFacingTurn, kPi / 2)) - kFacingMargin;
+    std::vector<std::uint32_t> kept;
+    std::vector<std::uint32_t> left_out;
+    for (std::uint32_t first = part.first_index; first + 3 <= part.first_index + part.index_count; first += 3) {
+      const bool may_face = glm::dot(FrontNormal(data, &data.indices[first]), toward) > least;
+      (may_face ? kept : left_out)
+          .insert((may_face ? kept : left_out).end(), &data.indices[first], &data.indices[first] + 3);
+    }
+    facing.kept_indices = static_cast<std::uint32_t>(kept.size());
+    kept.insert(kept.end(), left_out.begin(), left_out.end());
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, part.first_index * sizeof(std::uint32_t), std::span(kept).size_bytes(),
+                    kept.data());
   }
-  const float least = -std::sin(kFacingTurn) - kFacingMargin;
-  const auto end = std::ranges::partition_point(facing.alignments, [&](float aligned) { return aligned > least; });
-  return {part.first_index, static_cast<std::uint32_t>(3 * (end - facing.alignments.begin()))};
+  return {part.first_index, facing.kept_indices};
 }
 
 void MeshBuffers::Bind(const Resource& instances, std::size_t first_instance) const {

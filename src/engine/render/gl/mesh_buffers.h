@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -26,15 +27,26 @@ class MeshBuffers {
   /// The triangles of a sub-mesh whose front faces point further up than `lowest_normal_y`. They are taken from a
   /// second copy of the indices, which holds each sub-mesh's triangles from the most upward-facing down.
   SubMesh FacingUpFrom(int slot, float lowest_normal_y) const;
-  /// The triangles of a sub-mesh whose front faces may face `direction`, in the mesh's space, from an index buffer of
-  /// its own, which it binds. The order that they are picked from is kept while the direction stays near.
-  SubMesh FacingTowards(const MeshData& data, int slot, const Vec3& direction) const;
+  /// Who looks at a mesh. Each keeps its own order of the triangles.
+  enum class Onlooker { kSun, kEye };
+
+  /// The triangles of a sub-mesh whose front faces may be turned to a direction in the mesh's space, which may lie up
+  /// to `spread` radians from `direction`. They come from an index buffer for the onlooker, which this binds, and are
+  /// picked afresh only when the direction has moved or spread further.
+  SubMesh FacingTowards(const MeshData& data, int slot, Onlooker onlooker, const Vec3& direction, float spread) const;
 
  private:
-  /// A sub-mesh's triangles by how much they face `direction`, most first.
+  /// Which of a sub-mesh's triangles may face a direction that lies up to `spread` radians from `direction`: the first
+  /// `kept_indices` of its part of the onlooker's buffer.
   struct Facing {
     Vec3 direction{0};
-    std::vector<float> alignments;
+    float spread = 0;
+    std::uint32_t kept_indices = 0;
+  };
+  /// For each sub-mesh; empty until asked for.
+  struct FacingOrder {
+    Resource indices{Kind::kBuffer};
+    std::vector<Facing> sub_meshes;
   };
 
   Resource vertex_array_{Kind::kVertexArray};
@@ -46,8 +58,7 @@ class MeshBuffers {
     std::vector<float> normal_ys;
   };
   std::vector<UpwardFirst> upward_first_;
-  mutable Resource facing_indices_{Kind::kBuffer};
-  mutable std::vector<Facing> facing_;  ///< For each sub-mesh; empty until asked for.
+  mutable std::array<FacingOrder, 2> facing_;  ///< By onlooker.
 };
 
 }  // namespace engine::gl

@@ -126,7 +126,7 @@ void Pipeline::DrawQueued(const DrawQueue& queue, bool with_sky) {
   lighting_.uniforms.eye = view.eye;
   device_.SetView(lighting_.uniforms);
   glEnable(GL_DEPTH_TEST);
-  meshes_.DrawSolids(queue.Solids(), lighting_.lamps);
+  meshes_.DrawSolids(queue.Solids(), lighting_.lamps, view.eye);
   if (with_sky) DrawSky(view);
   meshes_.DrawInOrder(queue.SeeThrough(), lighting_.lamps);
   effects_.Clear();
