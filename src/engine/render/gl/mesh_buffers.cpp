@@ -85,13 +85,10 @@ SubMesh MeshBuffers::FacingTowards(const MeshData& data, int slot, Onlooker onlo
                                    float spread) const {
   const Vec3 toward = glm::normalize(direction);
   const SubMesh part = data.SubMeshAt(slot);
-  FacingOrder& order = facing_[static_cast<int>(onlooker)];
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, order.indices.Id());
-  if (order.sub_meshes.empty()) {
-    order.sub_meshes.resize(data.SubMeshCount());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(data.indices).size_bytes(), nullptr, GL_DYNAMIC_DRAW);
-  }
-  Facing& facing = order.sub_meshes.at(slot);
+  std::vector<Facing>& sub_meshes = facing_[static_cast<int>(onlooker)];
+  if (sub_meshes.empty()) sub_meshes.resize(data.SubMeshCount());
+  Facing& facing = sub_meshes.at(slot);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, facing.indices.Id());
   if (glm::dot(facing.direction, toward) < std::cos(kFacingTurn) || spread > facing.spread) {
     // Those kept stay in the order that they were made in, which decides which of two faces that lie on each other
     // shows, and how edges are smoothed.
@@ -99,18 +96,16 @@ SubMesh MeshBuffers::FacingTowards(const MeshData& data, int slot, Onlooker onlo
     facing.spread = std::min(kSpreadSlack * spread, kPi / 2);
     const float least = -std::sin(std::min(facing.spread + kFacingTurn, kPi / 2)) - kFacingMargin;
     std::vector<std::uint32_t> kept;
-    std::vector<std::uint32_t> left_out;
     for (std::uint32_t first = part.first_index; first + 3 <= part.first_index + part.index_count; first += 3) {
-      const bool may_face = glm::dot(FrontNormal(data, &data.indices[first]), toward) > least;
-      (may_face ? kept : left_out)
-          .insert((may_face ? kept : left_out).end(), &data.indices[first], &data.indices[first] + 3);
+      if (glm::dot(FrontNormal(data, &data.indices[first]), toward) > least) {
+        kept.insert(kept.end(), &data.indices[first], &data.indices[first] + 3);
+      }
     }
-    facing.kept_indices = static_cast<std::uint32_t>(kept.size());
-    kept.insert(kept.end(), left_out.begin(), left_out.end());
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, part.first_index * sizeof(std::uint32_t), std::span(kept).size_bytes(),
-                    kept.data());
+    facing.index_count = static_cast<std::uint32_t>(kept.size());
+    // New storage each time, so that pictures still being drawn from the old need not be waited for.
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(kept).size_bytes(), kept.data(), GL_DYNAMIC_DRAW);
   }
-  return {part.first_index, facing.kept_indices};
+  return {0, facing.index_count};
 }
 
 void MeshBuffers::Bind(const Resource& instances, std::size_t first_instance) const {

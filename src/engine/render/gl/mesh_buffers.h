@@ -31,22 +31,17 @@ class MeshBuffers {
   enum class Onlooker { kSun, kEye };
 
   /// The triangles of a sub-mesh whose front faces may be turned to a direction in the mesh's space, which may lie up
-  /// to `spread` radians from `direction`. They come from an index buffer for the onlooker, which this binds, and are
+  /// to `spread` radians from `direction`. They come from an index buffer of their own, which this binds, and are
   /// picked afresh only when the direction has moved or spread further.
   SubMesh FacingTowards(const MeshData& data, int slot, Onlooker onlooker, const Vec3& direction, float spread) const;
 
  private:
-  /// Which of a sub-mesh's triangles may face a direction that lies up to `spread` radians from `direction`: the first
-  /// `kept_indices` of its part of the onlooker's buffer.
+  /// The triangles of a sub-mesh that may face a direction up to `spread` radians from `direction`.
   struct Facing {
+    Resource indices{Kind::kBuffer};
+    std::uint32_t index_count = 0;
     Vec3 direction{0};
     float spread = 0;
-    std::uint32_t kept_indices = 0;
-  };
-  /// For each sub-mesh; empty until asked for.
-  struct FacingOrder {
-    Resource indices{Kind::kBuffer};
-    std::vector<Facing> sub_meshes;
   };
 
   Resource vertex_array_{Kind::kVertexArray};
@@ -58,7 +53,7 @@ class MeshBuffers {
     std::vector<float> normal_ys;
   };
   std::vector<UpwardFirst> upward_first_;
-  mutable std::array<FacingOrder, 2> facing_;  ///< By onlooker.
+  mutable std::array<std::vector<Facing>, 2> facing_;  ///< By onlooker, for each sub-mesh once asked for.
 };
 
 }  // namespace engine::gl
