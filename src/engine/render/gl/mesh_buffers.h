@@ -27,7 +27,7 @@ class MeshBuffers {
   /// The triangles of a sub-mesh whose front faces point further up than `lowest_normal_y`. They are taken from a
   /// second copy of the indices, which holds each sub-mesh's triangles from the most upward-facing down.
   SubMesh FacingUpFrom(int slot, float lowest_normal_y) const;
-  /// Who looks at a mesh. Each keeps its own order of the triangles.
+  /// Who looks at a mesh. Each has its own choice of triangles.
   enum class Onlooker { kSun, kEye };
 
   /// The triangles of a sub-mesh whose front faces may be turned to a direction in the mesh's space, which may lie up
