@@ -5,9 +5,12 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "fps/core/items/inventory.h"
+#include "fps/core/player/player_death.h"
 #include "fps/ui/hud/ui_crosshair.h"
 #include "fps/ui/hud/ui_damage_gui.h"
+#include "fps/ui/hud/ui_player_death.h"
 #include "fps/ui/hud/ui_player_vitals.h"
+#include "fps/ui/hud/ui_screen_fader.h"
 #include "fps/ui/hud/ui_weapon_info.h"
 #include "fps/ui/kit/ui_spring.h"
 #include "fps/ui/slots/ui_item_container_interface.h"
@@ -153,3 +156,38 @@ TEST(CombatHud, HotbarAndWheelCopeWithHolstersOfAnySize) {
 }
 
 }  // namespace
+
+TEST(CombatHud, FadersCoverAtDeathFromWhereTheyAreAndClearEverFasterAfterRespawn) {
+  EnterBareFight();
+  const auto cover = Scene::Find<UI_ScreenFader>()->m_Image;
+  const auto hud = Scene::Find<UI_PlayerDeath>()->m_CanvasGroup;
+  const float opening = cover->color.a;
+  ASSERT_GT(opening, 0.1F);  // Still clearing after the opening pause.
+  ASSERT_LT(opening, 0.9F);
+
+  PlayerDeath::Instance()->m_Respawn = false;
+  Fighter().Health.Set(0);
+  Step(3);
+  EXPECT_GT(cover->color.a, opening);
+  EXPECT_LT(cover->color.a, opening + 0.1F);
+  StepSeconds(0.5F);
+  EXPECT_LT(hud->alpha, 0.3F);
+  EXPECT_GT(hud->alpha, 0);
+
+  // Stopped time holds both.
+  const float covered = cover->color.a;
+  const float shown = hud->alpha;
+  Time::SetScale(0);
+  Step(30);
+  EXPECT_EQ(cover->color.a, covered);
+  EXPECT_EQ(hud->alpha, shown);
+  Time::SetScale(1);
+
+  StepUntil([&] { return cover->color.a == 1; });
+  PlayerDeath::Instance()->Respawn();
+  const auto& fader = *Scene::Find<UI_ScreenFader>();
+  // 0.6 (1 + t) alpha a second clears in t + t²/2 = 1 / 0.6 after the pause, at t of about 1.08 s.
+  const float pause_and_clear = fader.m_FadePause + (std::sqrt(1 + 2 / fader.m_FadeSpeed) - 1);
+  EXPECT_NEAR(StepUntil([&] { return cover->color.a == 0; }), pause_and_clear, 0.05F);
+  EXPECT_GT(hud->alpha, 0.99F);
+}
