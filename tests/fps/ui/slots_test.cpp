@@ -11,7 +11,10 @@
 #include "fps/ui/slots/ui_hotbar.h"
 #include "fps/ui/slots/ui_item_container_interface.h"
 #include "fps/ui/slots/ui_item_slot_interface.h"
+#include "fps/ui/slots/ui_item_wheel.h"
+#include "fps/ui/ui_manager.h"
 #include "kit/first_person.h"
+#include "support/driver.h"
 #include "support/fixture.h"
 
 using namespace Brackfell;
@@ -115,4 +118,29 @@ TEST(FPS_Bag, RebuildsARowPerSlotWhetherOpenOrNot) {
   Step();
   EXPECT_EQ(std::ssize(rows()), BagPouch().Count());
   EXPECT_EQ(rows()[1]->Number->text, "5");
+}
+
+TEST(UI_ItemWheel, StaysShutWhileAimingOrHealingAndKeepsOpenForItsCooldown) {
+  EnterBareFight();
+  Driver game;
+  Activity& wheel = UIManager::Instance->ItemWheel;
+  for (Activity* busy : {&Fighter().Aim, &Fighter().Healing}) {
+    busy->ForceStart();
+    EXPECT_FALSE(wheel.TryStart());
+    busy->ForceStop();
+  }
+
+  game.KeyDown(Key::Q);
+  StepUntil([&] { return wheel.Active(); }, 1);
+  const float opened = Time::Now();
+  EXPECT_TRUE(Fighter().ViewLocked.Get());
+  game.KeyUp(Key::Q);
+  Step(3);
+  EXPECT_EQ(Time::Scale(), 0.35F);
+  EXPECT_TRUE(wheel.Active());
+  StepUntil([&] { return !wheel.Active(); }, 2);
+  // Of game time, which runs slower meanwhile.
+  EXPECT_NEAR(Time::Now() - opened, Scene::Find<UI_ItemWheel>()->m_ToggleCooldown, 0.02F);
+  EXPECT_FALSE(Fighter().ViewLocked.Get());
+  EXPECT_EQ(Time::Scale(), 1);
 }
