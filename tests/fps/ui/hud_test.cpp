@@ -2,8 +2,10 @@
 #include "engine/input/input.h"
 #include "engine/prelude.h"
 #include "engine/runtime/launch_settings.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "fps/core/input/fps_mobile_control.h"
 #include "fps/core/items/inventory.h"
 #include "fps/core/player/player_death.h"
 #include "fps/ui/hud/ui_crosshair.h"
@@ -190,4 +192,36 @@ TEST(CombatHud, FadersCoverAtDeathFromWhereTheyAreAndClearEverFasterAfterRespawn
   const float pause_and_clear = fader.m_FadePause + (std::sqrt(1 + 2 / fader.m_FadeSpeed) - 1);
   EXPECT_NEAR(StepUntil([&] { return cover->color.a == 0; }), pause_and_clear, 0.05F);
   EXPECT_GT(hud->alpha, 0.99F);
+}
+
+TEST(UIManager, DimsTheHudApartAndRestoresItWhateverChangedItMeanwhile) {
+  EnterBareFight();
+  UIManager& manager = *UIManager::Instance;
+  std::vector<Ref<ui::CanvasGroup>> groups{Scene::Find<UI_PlayerDeath>()->GetComponent<ui::CanvasGroup>()};
+  if (const auto touch = UIManager::fPS_MobileControl()) {
+    if (const auto group = touch->GetComponent<ui::CanvasGroup>()) groups.push_back(group);
+  }
+  ASSERT_TRUE(groups.front());
+
+  manager.f_独立显示(true);
+  manager.f_独立显示(true);
+  for (const auto group : groups) {
+    EXPECT_EQ(group->alpha, 0.05F);
+    EXPECT_FALSE(group->blocks_pointer);
+    group->alpha = 0.5F;
+  }
+  manager.f_独立显示(false);
+  for (const auto group : groups) {
+    EXPECT_EQ(group->alpha, 1);
+    EXPECT_TRUE(group->blocks_pointer);
+  }
+
+  // Blocking lets the pointer through a HUD that stays in sight.
+  const auto canvas = manager.Canvas()->GetComponent<ui::CanvasGroup>();
+  const float alpha = canvas->alpha;
+  manager.f_屏蔽(true);
+  EXPECT_FALSE(canvas->blocks_pointer);
+  EXPECT_EQ(canvas->alpha, alpha);
+  manager.f_屏蔽(false);
+  EXPECT_TRUE(canvas->blocks_pointer);
 }
