@@ -1,16 +1,21 @@
 #include "data/items/inventory_data.h"
+#include "engine/animation/animator.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/prelude.h"
 #include "engine/runtime/launch_settings.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "fps/core/input/fps_mobile_control.h"
+#include "fps/core/interaction/item_pickup.h"
 #include "fps/core/items/inventory.h"
 #include "fps/core/player/player_death.h"
 #include "fps/ui/hud/ui_crosshair.h"
 #include "fps/ui/hud/ui_damage_gui.h"
 #include "fps/ui/hud/ui_player_death.h"
+#include "fps/ui/hud/ui_player_interaction.h"
 #include "fps/ui/hud/ui_player_vitals.h"
 #include "fps/ui/hud/ui_screen_fader.h"
 #include "fps/ui/hud/ui_weapon_info.h"
@@ -224,4 +229,27 @@ TEST(UIManager, DimsTheHudApartAndRestoresItWhateverChangedItMeanwhile) {
   EXPECT_EQ(canvas->alpha, alpha);
   manager.f_屏蔽(false);
   EXPECT_TRUE(canvas->blocks_pointer);
+}
+
+TEST(UI_PlayerInteraction, OffersASwapOnlyWithSomethingInHandAndFillsItInHalfASecond) {
+  EnterBareFight();
+  TakeOut(PistolSlot());
+  ASSERT_TRUE(Fighter().EquippedItem.Get());
+  const auto pickup = Build<ItemPickup>("{extends: fps/pickups/rifle, position: [5, 0.2, 5]}");
+  const auto prompt = Scene::Find<UI_PlayerInteraction>();
+  const auto showing = [](Ref<Animator> animator) { return animator->GetBool("Show"); };
+
+  // The view is set by hand, and no frame passes that would look again.
+  Fighter().RaycastInfo.Set(std::make_shared<RaycastInfo>(pickup->GetComponentInChildren<Collider>(), pickup));
+  EXPECT_TRUE(showing(prompt->m_EquipmentInteractionAnimator));
+  EXPECT_FALSE(showing(prompt->m_GenericInteractionAnimator));
+  for (const auto& [held, fill] : {std::pair{0.05F, 0.0F}, {0.25F, 0.5F}, {0.5F, 1.0F}, {2.0F, 1.0F}}) {
+    pickup->InteractionProgress.Set(held);
+    EXPECT_EQ(prompt->m_SwapIcon->fill_amount, fill) << held << " s";
+  }
+
+  Fighter().EquippedItem.Set(nullptr);
+  EXPECT_FALSE(showing(prompt->m_EquipmentInteractionAnimator));
+  EXPECT_TRUE(showing(prompt->m_GenericInteractionAnimator));
+  EXPECT_EQ(prompt->m_GenericText->text, pickup->InteractionText.Get());
 }
