@@ -26,6 +26,7 @@ namespace {
 
 constexpr float kSoundMinDistance = 1;
 constexpr float kPersistentSoundMinDistance = 2.5F;
+constexpr float kSoundMaxDistance = 500;
 constexpr float kLongestPauseInUse = 0.3F;  ///< Seconds between two uses of one sequence.
 
 }  // namespace
@@ -62,6 +63,8 @@ void EquipmentHandler::OnCreated() {
   m_AudioSource = AudioUtils::CreateAudioSource("Audio Source", Owner(), kZero, false, 1, kSoundMinDistance);
   m_PersistentAudioSource =
       AudioUtils::CreateAudioSource("Persistent Audio Source", Owner(), kZero, true, 1, kPersistentSoundMinDistance);
+  m_AudioSource->max_distance = kSoundMaxDistance;
+  m_PersistentAudioSource->max_distance = kSoundMaxDistance;
 }
 
 void EquipmentHandler::Adopt(Ref<Brackfell::EquipmentItem> equipmentItem) {

@@ -84,8 +84,8 @@ void PlayerEquipmentController::ChangeItem(std::shared_ptr<Items::Item> item, bo
 }
 
 void PlayerEquipmentController::Equip(std::shared_ptr<Items::Item> item) {
-  StopAimAndReload();
   if (const auto handler = HandlerFor(item)) active_handler = handler;
+  StopAimAndReload();
   active_handler->EquipItem(item);
   const auto shown = active_handler->EquipmentItem();
   Player()->ActiveEquipmentItem.Set(shown);

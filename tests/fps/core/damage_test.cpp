@@ -9,10 +9,13 @@
 #include "fps/core/bridge/fps_player.h"
 #include "fps/core/camera/camera_shake.h"
 #include "fps/core/damage/hitbox.h"
+#include "fps/core/damage/trigger_hitbox.h"
 #include "fps/core/pools/poolable_object.h"
 #include "fps/core/pools/pooling_manager.h"
+#include "fps/core/projectiles/explosion.h"
 #include "fps/core/projectiles/explosive.h"
 #include "fps/core/projectiles/fire.h"
+#include "fps/core/projectiles/shafted_projectile.h"
 #include "fps/core/props/destructible_object.h"
 #include "fps/core/props/water_barrel.h"
 #include "kit/first_person.h"
@@ -120,4 +123,94 @@ TEST(ObjectPool, ReusingAnObjectRestartsItsTime) {
   pools->ReleaseObject(second);
   EXPECT_EQ(pools->GetObject("sparks"), second);
   EXPECT_EQ(pools->GetObject("sparks"), first) << "a second release must not list an object twice";
+}
+
+namespace {
+
+/// The records of the hits that reach a small box.
+std::shared_ptr<std::vector<DamageInfo>> BuildTarget(Vec3 position) {
+  const auto target =
+      Build(fmt::format("{{position: [{}, {}, {}], components: {{BoxCollider: {{size: 0.4}}, TriggerHitbox: {{}}}}}}",
+                        position.x, position.y, position.z));
+  auto hits = std::make_shared<std::vector<DamageInfo>>();
+  target->GetComponent<TriggerHitbox>()->m_OnDamageEvent.Add([hits](DamageInfo info) { hits->push_back(info); });
+  return hits;
+}
+
+}  // namespace
+
+TEST(Explosion, HitsEveryTargetAlikeAndOnlyThroughItsDetonator) {
+  EnterBareFight();
+  const auto explosion = Build<Explosion>("{extends: fps/effects/explosion, position: [40, 1, 0]}");
+  const auto& grenade = *explosion->itemData;
+  const auto& near = *BuildTarget({41, 1, 0});
+  const auto& far = *BuildTarget({40, 1, explosion->m_Radius - 0.5F});
+
+  explosion->ActivateDamage(nullptr);
+  ASSERT_EQ(near.size(), 1U);
+  ASSERT_EQ(far.size(), 1U);
+  for (const DamageInfo& hit : {near[0], far[0]}) {
+    EXPECT_EQ(hit.Delta, -static_cast<float>(grenade.m_伤害));
+    EXPECT_EQ(hit.m_穿透, static_cast<float>(grenade.m_伤害穿透));
+    EXPECT_EQ(hit.DamageType, DamageType::Explosion);
+    EXPECT_EQ(hit.HitImpulse, explosion->m_Force);
+  }
+  EXPECT_NEAR(Distance(near[0].HitDirection, kRight), 0, 1e-5);
+  EXPECT_NEAR(Distance(far[0].HitDirection, kForward), 0, 1e-5);
+
+  const auto detonator = Build<Entity>("components: {Entity: {}}");
+  int routed = 0;
+  detonator->DealDamage.SetTryer([&](DamageInfo info, Ref<IDamageable> target) {
+    EXPECT_EQ(info.Source, detonator);
+    ++routed;
+    return target != nullptr;
+  });
+  explosion->ActivateDamage(detonator);
+  EXPECT_EQ(routed, 2);
+  EXPECT_EQ(near.size() + far.size(), 2U) << "the detonator's dealer decides, and this one delivers nothing";
+}
+
+TEST(ShaftedProjectile, StabsWithItsItemsDamageAndEndsAFrameLater) {
+  EnterBareFight();
+  const auto& hits = *BuildTarget({5, 1, 1.5F});
+  const auto bolt = Build<ShaftedProjectile>(
+      "{extends: fps/projectiles/bolt, position: [5, 1, 0], components: {ShaftedProjectile: {m_Mask: [0, 10]}}}");
+  const auto& bolt_item = *bolt->itemData;
+  int impacts = 0;
+  bolt->Impact.AddListener([&](ShaftedProjectile::ImpactInfo) { ++impacts; });
+  bolt->Launch(&Fighter());
+  bolt->CheckForSurfaces({0, 1, -1}, kForward);
+  EXPECT_EQ(impacts, 0) << "the player's own body is never hit";
+
+  bolt->CheckForSurfaces(bolt->Position(), kForward);
+  ASSERT_EQ(hits.size(), 1U);
+  EXPECT_EQ(impacts, 1);
+  EXPECT_EQ(hits[0].Delta, -static_cast<float>(bolt_item.m_伤害));
+  EXPECT_EQ(hits[0].m_穿透, static_cast<float>(bolt_item.m_伤害穿透));
+  EXPECT_EQ(hits[0].DamageType, DamageType::Stab);
+  EXPECT_EQ(hits[0].Source, &Fighter());
+  EXPECT_NEAR(Distance(bolt->Position(), Vec3(5, 1, 1.3F + bolt->m_PenetrationOffset)), 0, 1e-4);
+  Step(2);
+  EXPECT_FALSE(bolt);
+}
+
+TEST(DestructibleObject, EveryHitWeakensItAndOnlyBlowsAndBurnsGoUnresisted) {
+  EnterBareFight();
+  const auto crate = Build<DestructibleObject>(
+      "{extends: fps/props/crate, position: [5, 0, 5], components: {DestructibleObject: {m_InitialHealth: 100}}}");
+  const auto broken = crate->m_DestroyedVersion;
+  struct Case {
+    float delta;
+    DamageType type;
+    float health;
+  };
+  for (const Case hit : {Case{-50, DamageType::Cut, 55}, Case{-50, DamageType::Cut, 10},
+                         Case{5, DamageType::Generic, 5.5F}, Case{-5.5F, DamageType::Explosion, 0}}) {
+    EXPECT_FALSE(broken->IsActiveSelf());
+    crate->TakeDamage({.Delta = hit.delta, .DamageType = hit.type, .HitImpulse = 10});
+    EXPECT_NEAR(crate->CurrentHealth(), hit.health, 1e-4) << hit.delta;
+  }
+  EXPECT_TRUE(broken->IsActiveSelf());
+  Step(1);
+  EXPECT_FALSE(crate);
 }

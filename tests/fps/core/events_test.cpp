@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.h"
 #include "engine/prelude.h"
+#include "fps/core/effects/audio_utils.h"
 #include "fps/core/events/activity.h"
 #include "fps/core/events/attempt.h"
+#include "fps/core/events/message.h"
 #include "fps/core/events/value.h"
 #include "fps/core/springs/spring.h"
 #include "fps/core/util/easings.h"
@@ -40,6 +43,28 @@ TEST(Activity, NeedsAnApproverUnlessForced) {
   activity.AddStartTryer([] { return false; });
   EXPECT_FALSE(activity.TryStart(true));
   EXPECT_EQ(starts, 2);
+}
+
+TEST(Activity, StampsItsTimesOnlyWhenSomebodyListens) {
+  Step(10);
+  Activity activity;
+  activity.SetStartTryer([] { return true; });
+  activity.SetStopTryer([] { return true; });
+  activity.AddStopListener([] {});
+  EXPECT_TRUE(activity.TryStart());
+  EXPECT_TRUE(activity.Active());
+  EXPECT_TRUE(activity.TryStop());
+  EXPECT_EQ(activity.LastStartTime(), 0);
+  EXPECT_EQ(activity.LastEndTime(), Time::Now());
+
+  Message<> message;
+  message.Send();
+  EXPECT_EQ(message.LastCallTime(), 0);
+  int heard = 0;
+  message.AddListener([&] { ++heard; });
+  message.Send();
+  EXPECT_EQ(message.LastCallTime(), Time::Now());
+  EXPECT_EQ(heard, 1);
 }
 
 TEST(Attempt, WithoutApproverOnlyThePlainFormIsGranted) {
@@ -88,4 +113,21 @@ TEST(ItemSelection, NeverRepeatsTheLastChoice) {
     const int clip = ItemSelection::Select(clips, last, ItemSelection::Method::RandomExcludeLast);
     EXPECT_NE(std::exchange(previous, clip), clip);
   }
+}
+
+TEST(AudioUtils, AFadeReplacesTheLastAndSilenceStopsTheSource) {
+  const auto utils = Build<AudioUtils>("components: {AudioUtils: {}}");
+  const auto source =
+      Build<AudioSource>("components: {AudioSource: {clip: weapons/explosion_1, loop: true, play_on_enable: true}}");
+  ASSERT_TRUE(source->IsPlaying());
+  utils->LerpVolumeOverTime(source, 0, 2);
+  utils->LerpVolumeOverTime(source, 0, 0.5F);
+  EXPECT_NEAR(StepUntil([&] { return !source->IsPlaying(); }), 2, 0.1) << "at the pace of the later fade";
+  EXPECT_EQ(source->volume, 0);
+
+  source->Play();
+  utils->LerpVolumeOverTime(source, 0.5F, 2);
+  StepSeconds(1);
+  EXPECT_EQ(source->volume, 0.5F);
+  EXPECT_TRUE(source->IsPlaying()) << "only silence stops it";
 }

@@ -8,6 +8,8 @@
 #include "fps/core/camera/player_camera.h"
 #include "fps/equipment/weapons/gun.h"
 #include "fps/equipment/weapons/melee_weapon.h"
+#include "fps/equipment/weapons/unarmed.h"
+#include "fps/equipment/weapons/unarmed_info.h"
 #include "kit/first_person.h"
 #include "support/fixture.h"
 
@@ -26,6 +28,17 @@ void EnterWith(const std::vector<std::pair<std::string, int>>& items) {
 Ref<Gun> HeldGun() { return Fighter().ActiveEquipmentItem.Get().As<Gun>(); }
 Items::Item& InSlot(int slot) { return *Holster().Slot(slot)->Item(); }
 bool Fire() { return Fighter().UseItem.Try(false, 0); }
+
+void HoldTrigger(float seconds) {
+  Fire();
+  for (int frame = 0; frame < FramesIn(seconds); ++frame) {
+    Fighter().UseItem.Try(true, 0);
+    Step();
+  }
+}
+
+/// Degrees; less is higher.
+float Pitch() { return Fighter().Camera()->LookAngles().x; }
 
 }  // namespace
 
@@ -125,4 +138,82 @@ TEST(Weapons, DoWhatTheirSurvivalRowsPromise) {
     for (const auto& swing : weapon->EInfo().As<MeleeWeaponInfo>()->MeleeSettings.Swings)
       EXPECT_EQ(swing.HitDamage, row->m_伤害) << row->id;
   }
+}
+
+TEST(Gun, EachModeChangeGoesToTheNextOfferedModeAndHoldsFireBack) {
+  EnterWith({{"步枪", 1}});
+  const auto stored_mode = [] { return Held()->GetProperty(Items::kFireMode)->Integer(); };
+  using Mode = ProjectileWeaponInfo::FireMode;
+  for (const Mode next : {Mode::Safety, Mode::SemiAuto, Mode::Burst, Mode::FullAuto}) {
+    ASSERT_TRUE(Fighter().ChangeUseMode.Try());
+    EXPECT_EQ(HeldGun()->SelectedFireMode(), static_cast<int>(next));
+    EXPECT_EQ(stored_mode(), static_cast<int>(next));
+    EXPECT_FALSE(Fire()) << "for a moment after the change";
+    StepSeconds(0.2F);
+    EXPECT_FALSE(Fighter().ChangeUseMode.Try()) << "too soon";
+    StepSeconds(0.15F);
+  }
+  EXPECT_TRUE(Fire());
+}
+
+TEST(PlayerEquipmentController, AnEmptyGunReloadsOnAPressButNotRightAfterAShotNorWhileHeld) {
+  EnterWith({{"手枪", 1}, {"手枪弹", 12}});
+  Held()->f_当前子弹()->SetInteger(1);
+  ASSERT_TRUE(Fire());
+  StepSeconds(0.25F);
+  EXPECT_FALSE(Fire());
+  EXPECT_FALSE(Fighter().Reload.Active()) << "the last shot was too recent";
+  StepSeconds(0.15F);
+  EXPECT_FALSE(Fighter().UseItem.Try(true, 0));
+  EXPECT_FALSE(Fighter().Reload.Active()) << "a held trigger";
+  EXPECT_FALSE(Fire());
+  EXPECT_TRUE(Fighter().Reload.Active());
+}
+
+TEST(PlayerEquipmentController, AReloadGoesOnUnderTheTriggerOfAGunThatCannotBreakItOff) {
+  EnterWith({{"步枪", 1}, {"步枪弹", 30}});
+  Held()->f_当前子弹()->SetInteger(10);
+  ASSERT_TRUE(Fighter().Reload.TryStart());
+  StepSeconds(0.2F);
+  EXPECT_FALSE(Fire());
+  EXPECT_TRUE(Fighter().Reload.Active());
+  StepUntil([] { return !Fighter().Reload.Active(); });
+  EXPECT_EQ(HeldGun()->CurrentAmmoInfo.Get(), (ProjectileWeapon::AmmoInfo{30, 10}));
+}
+
+TEST(Unarmed, TheFirstPressRaisesTheFistsWhichFallAfterAQuietSpellOrARun) {
+  EnterWith({});
+  const auto hands = Scene::Find<Unarmed>();
+  const float quiet = hands->EInfo().As<UnarmedInfo>()->UnarmedSettings.ArmsShowDuration;
+  EXPECT_FALSE(Fire()) << "raises the fists";
+  EXPECT_TRUE(hands->ArmsAreVisible());
+  EXPECT_TRUE(Fire()) << "a punch";
+  EXPECT_FALSE(Fire()) << "the swing's cooldown";
+  StepSeconds(quiet - 0.1F);
+  EXPECT_TRUE(hands->ArmsAreVisible());
+  StepSeconds(0.2F);
+  EXPECT_FALSE(hands->ArmsAreVisible());
+
+  EXPECT_FALSE(Fire());
+  ASSERT_TRUE(hands->ArmsAreVisible());
+  Fighter().Run.ForceStart();
+  Fighter().Run.ForceStop();
+  EXPECT_FALSE(hands->ArmsAreVisible());
+}
+
+TEST(ProjectileWeaponRecoil, TheViewClimbsUnderFireAndComesBackUnlessFiringBeginsAgain) {
+  EnterWith({{"步枪", 1}, {"步枪弹", 60}});
+  const float level = Pitch();
+  HoldTrigger(0.5F);
+  EXPECT_GT(level - Pitch(), 1.5F);
+  StepSeconds(3);
+  EXPECT_NEAR(Pitch(), level, 0.4F) << "what is left below the threshold stays";
+
+  const float before = Pitch();
+  HoldTrigger(0.5F);
+  const float peak = Pitch();
+  StepUntil([&] { return Pitch() > peak + 1; }, 2);
+  Fire();
+  StepSeconds(3);
+  EXPECT_LT(Pitch(), before - 0.5F) << "the rest of the first return is given up";
 }

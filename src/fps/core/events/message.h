@@ -5,7 +5,7 @@
 
 namespace Brackfell {
 
-/// A notification.
+/// A notification. Only the plain form notes when it was sent.
 template <class... Args>
 class Message {
  public:
@@ -14,12 +14,12 @@ class Message {
 
   void Send(Args... args) {
     if (!m_Callbacks.HasListeners()) return;
-    m_CallTime = engine::Time::Now();
+    if constexpr (sizeof...(Args) == 0) m_CallTime = engine::Time::Now();
     m_Callbacks.Invoke(args...);
   }
 
   /// Game time at which it was last sent to anybody.
-  float LastCallTime() const { return m_CallTime; }
+  float LastCallTime() const requires(sizeof...(Args) == 0) { return m_CallTime; }
 
  private:
   engine::Event<Args...> m_Callbacks;

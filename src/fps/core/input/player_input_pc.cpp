@@ -77,7 +77,11 @@ void PlayerInput_PC::UseEquipment() {
   if (Input::ButtonDown("ChangeUseMode")) player.ChangeUseMode.Try();
 
   const int use = Input::ButtonHeld("AlternateUse") ? 1 : 0;
-  if (Input::ButtonHeld("UseEquipment")) player.UseItem.Try(!Input::ButtonDown("UseEquipment"), use);
+  if (Input::ButtonDown("UseEquipment")) {
+    player.UseItem.Try(false, use);
+  } else if (Input::ButtonHeld("UseEquipment")) {
+    player.UseItem.Try(true, use);
+  }
   if (Input::ButtonDown("ReloadEquipment")) player.Reload.TryStart();
 
   if (Input::ButtonHeld("Aim")) {

@@ -159,11 +159,8 @@ void PlayerMovement::UpdateAirborneMovement(float deltaTime, Vec3 targetVelocity
 void PlayerMovement::UpdateWalkAndRun(float targetSpeedSquared) {
   Brackfell::Player& player = *Player();
   const bool has_other_gait = player.Run.Active() || player.Crouch.Active() || player.Prone.Active();
-  if (targetSpeedSquared > kWalkingSpeedSquared && !has_other_gait) {
-    player.Walk.ForceStart();
-  } else {
-    player.Walk.ForceStop();
-  }
+  if (targetSpeedSquared > kWalkingSpeedSquared && !has_other_gait) player.Walk.ForceStart();
+  if (targetSpeedSquared < kWalkingSpeedSquared || has_other_gait) player.Walk.ForceStop();
   if (targetSpeedSquared == 0 || player.MoveInput.Get().y < 0 || player.Stamina.Is(0)) player.Run.ForceStop();
 }
 

@@ -46,7 +46,7 @@ void Fire::ActivateDamage(Ref<Entity> damageDealer) {
 
 void Fire::SettleOnGround() {
   const auto ground = Physics::Raycast({Position(), kDown}, kGroundSearchDepth, kAllLayers, Triggers::kIgnore);
-  Owner()->SetPose(ground ? ground->point : Position(), ground ? Euler(ground->normal) : kIdentity);
+  if (ground) Owner()->SetPose(ground->point, Euler(ground->normal));
 }
 
 Routine Fire::Live() {

@@ -37,6 +37,7 @@ class DestructibleObject : public engine::Component, public IDamageable {
   static void Describe(engine::Type<DestructibleObject>& type);
 
   void TakeDamage(DamageInfo info) override;
+  float CurrentHealth() const { return m_CurrentHealth; }
 
  protected:
   virtual void DestroyObject(const DamageInfo& info);

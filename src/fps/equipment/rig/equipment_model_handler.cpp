@@ -31,9 +31,10 @@ void EquipmentModelHandler::UpdateSkinIDProperty(const std::shared_ptr<Items::It
 
 void EquipmentModelHandler::UpdateSkin() {
   if (!HasSkins()) return;
-  UpdateItemRenderer(
-      ItemSelection::Select(m_FPModelSettings->Skins, m_CurrentSkinIndex, ItemSelection::Method::Sequence));
+  const EquipmentSkin& skin =
+      ItemSelection::Select(m_FPModelSettings->Skins, m_CurrentSkinIndex, ItemSelection::Method::Sequence);
   if (m_AttachedSkinProperty) m_AttachedSkinProperty->SetInteger(m_CurrentSkinIndex);
+  UpdateItemRenderer(skin);
 }
 
 void EquipmentModelHandler::UpdateItemRenderer(const EquipmentSkin& skin) {

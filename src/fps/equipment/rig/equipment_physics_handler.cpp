@@ -86,7 +86,8 @@ std::array<Spring*, 4> EquipmentPhysicsHandler::Springs() {
 void EquipmentPhysicsHandler::On_ChangeItem() {
   const auto item = m_FPHandler->EquipmentItem();
   m_Physics = item->EPhysics();
-  ClearCurrentState();
+  // An item without settings leaves the view model where the last one put it.
+  if (m_Physics) ClearCurrentState();
   if (item->PhysicsPivot()) MovePivotTo(item->PhysicsPivot());
   SetOffset();
 }

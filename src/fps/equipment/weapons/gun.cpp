@@ -1,5 +1,7 @@
 #include "fps/equipment/weapons/gun.h"
 
+#include <cstdint>
+
 #include "data/items/item_data.h"
 #include "engine/physics/physics.h"
 #include "engine/prelude.h"
@@ -17,7 +19,7 @@ namespace {
 
 constexpr float kMissDistance = 10;          ///< Metres at which a ray that hits nothing is said to end.
 constexpr float kModeChangeInterval = 0.3F;  ///< Seconds.
-constexpr int kFireModeCount = 4;
+constexpr int kMostModeTries = 21;           ///< Enough for any mask, odd ones included.
 
 }  // namespace
 
@@ -101,12 +103,12 @@ void Gun::SelectFireMode(int mode) {
 int Gun::GetNextFireModeIndex(int current) const {
   constexpr int kFirst = static_cast<int>(FireMode::Safety);
   constexpr int kLast = static_cast<int>(FireMode::FullAuto);
-  const int offered = static_cast<int>(m_PW->Shooting.Modes);
-  int candidate = current;
-  for (int tries = 0; tries < kFireModeCount; ++tries) {
-    candidate = candidate == kLast ? kFirst : candidate * 2;
-    if (candidate > kLast) break;
-    if ((offered & candidate) == candidate) return candidate;
+  const std::int64_t offered = static_cast<int>(m_PW->Shooting.Modes);
+  // Wide, so that doubling an odd stored value cannot overflow.
+  const auto after = [](std::int64_t mode) { return mode == kLast ? std::int64_t{kFirst} : mode * 2; };
+  std::int64_t candidate = after(current);
+  for (int tries = 0; candidate <= kLast && tries < kMostModeTries; ++tries, candidate = after(candidate)) {
+    if ((offered & candidate) == candidate) return static_cast<int>(candidate);
   }
   return current;
 }
