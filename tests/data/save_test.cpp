@@ -12,6 +12,7 @@
 #include "engine/platform/platform.h"
 #include "engine/prelude.h"
 #include "engine/storage/files.h"
+#include "engine/storage/nrbf.h"
 #include "engine/ui/text.h"
 #include "support/failing_disk.h"
 #include "support/item_rows.h"
@@ -136,6 +137,44 @@ TEST(Save, EachDamagedFileIsKeptBeforeANewGameOverwritesIt) {
   EXPECT_EQ(warning->text, "加载数据时出错");
   EXPECT_EQ(Files::Read(DataFile("player.survival.old")), "first");
   EXPECT_EQ(Files::Read(DataFile("player.survival.old2")), "second");
+}
+
+TEST(Save, NoCutOfAWrittenSaveLoadsAndAnotherRecordIsNoSave) {
+  AddItemRow("wood");
+  FillEveryKindOfRecord(*PlayerData::Get());
+  ASSERT_TRUE(PlayerData::Get()->Save());
+  const std::string whole = Files::Read(DataFile());
+  ASSERT_TRUE(SaveTool::LoadFile<PlayerData>("player.survival"));
+
+  for (size_t length = 0; length < whole.size(); ++length) {
+    ASSERT_THROW(Nrbf::Read<PlayerData>(std::string_view(whole).substr(0, length)), Error)
+        << "the first " << length << " of " << whole.size() << " bytes read as a save";
+  }
+
+  const Ref<ui::Text> warning = AddWarningWindow();
+  ASSERT_TRUE(SaveTool::SaveFile("player.survival", *PlayerData::Get()->GetInventory(InventoryType::Storage, "chest")));
+  const std::string chest = Files::Read(DataFile());
+  PlayerData::Unload();
+  EXPECT_TRUE(PlayerData::Get()->IsNewGame());
+  EXPECT_EQ(warning->text, "加载数据时出错");
+  SaveWithGold(7);
+  EXPECT_EQ(Files::Read(DataFile("player.survival.old")), chest);
+}
+
+TEST(Save, LoadingAMissingSaveDropsTheRecordOfAnother) {
+  SaveWithGold(7);
+  EXPECT_EQ(PlayerData::Load("missing"), nullptr);
+  EXPECT_FALSE(PlayerData::IsLoaded());
+  EXPECT_EQ(PlayerData::Get()->m_金币, 7) << "the last save is read again";
+}
+
+TEST(Save, AnUnwritableNameStillMakesTheRecordCurrent) {
+  const auto other = std::make_shared<PlayerData>("other");
+  EXPECT_FALSE(PlayerData::Save("a/b", other));
+  EXPECT_EQ(PlayerData::Get(), other);
+  EXPECT_EQ(other->filename, "a/b");
+  EXPECT_EQ(PlayerData::GetLastSave(), "player");
+  EXPECT_THAT(Files::List(Platform::DataFolder()), Not(testing::Contains(HasSubstr("survival"))));
 }
 
 TEST(Save, AnIncompatibleVersionIsReplacedAndKeptButAnAbandonedGameIsNot) {

@@ -62,12 +62,13 @@ std::shared_ptr<PlayerData> PlayerData::AutoLoad(const std::string& name) {
 std::shared_ptr<PlayerData> PlayerData::LoadLast() { return AutoLoad(GetLastSave()); }
 
 bool PlayerData::Save(std::string name, std::shared_ptr<PlayerData> data) {
-  if (!data || !SaveTool::IsValidFilename(name)) return false;
+  if (!data || name.empty()) return false;
   data->filename = name;
   data->last_save = Time::Date();
   data->version = Platform::Application().version;
   player_data = data;
   file_loaded = name;
+  if (!SaveTool::IsValidFilename(name)) return false;
   SetLastSave(name);
 
   const std::string file = FileOf(name);
@@ -80,7 +81,6 @@ bool PlayerData::Save(std::string name, std::shared_ptr<PlayerData> data) {
 bool PlayerData::Save() { return Save(file_loaded, shared_from_this()); }
 
 void PlayerData::Delete(std::string name) {
-  if (!SaveTool::IsValidFilename(name)) return;
   if (file_loaded == name) NewGame(name);
   SaveTool::DeleteFile(FileOf(name));
 }
