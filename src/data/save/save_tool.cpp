@@ -50,7 +50,9 @@ bool SaveTool::KeepCopy(const std::string& name) {
   if (!IsValidFilename(name)) return false;
   try {
     const std::string bytes = Files::Read(PathOf(name));
-    Files::Replace(PathForCopy(name, bytes), bytes);
+    const std::filesystem::path copy = PathForCopy(name, bytes);
+    Files::Replace(copy, bytes);
+    Log::Warning("Kept the earlier {} as {}", name, copy.filename().string());
     return true;
   } catch (const Error& error) {
     ReportWriteFailure(error);
