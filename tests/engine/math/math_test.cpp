@@ -43,6 +43,46 @@ TEST(Math, EdgesOfTheScalarAndVectorHelpers) {
   EXPECT_THAT(Slerp(kForward, kRight * 3.0F, 0.5F), IsNear(Normalized(Vec3(1, 0, 1)) * 2.0F));
 }
 
+TEST(Math, ConversionsToIntRoundHalvesToEvenAndGiveTheLeastIntOutOfRange) {
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  struct Case {
+    float value;
+    int truncated, rounded, floored, ceiled;
+  };
+  const std::vector<Case> cases = {
+      {0.5F, 0, 0, 0, 1},
+      {1.5F, 1, 2, 1, 2},
+      {-2.5F, -2, -2, -3, -2},
+      {-0.5F, 0, 0, -1, 0},
+      {-2147483648.0F, kLeast, kLeast, kLeast, kLeast},
+      {2147483520.0F, 2147483520, 2147483520, 2147483520, 2147483520},  // The largest float below 2^31.
+      {2147483648.0F, kLeast, kLeast, kLeast, kLeast},
+      {-3e9F, kLeast, kLeast, kLeast, kLeast},
+      {std::numeric_limits<float>::infinity(), kLeast, kLeast, kLeast, kLeast},
+      {std::numeric_limits<float>::quiet_NaN(), kLeast, kLeast, kLeast, kLeast},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(TruncateToInt(test.value), test.truncated) << test.value;
+    EXPECT_EQ(RoundToInt(test.value), test.rounded) << test.value;
+    EXPECT_EQ(FloorToInt(test.value), test.floored) << test.value;
+    EXPECT_EQ(CeilToInt(test.value), test.ceiled) << test.value;
+  }
+}
+
+TEST(Math, EveryEulerAngleReadsBackWithinAFullTurn) {
+  for (int pitch = -720; pitch <= 720; pitch += 45) {
+    for (int yaw = -720; yaw <= 720; yaw += 30) {
+      const Vec3 angles = EulerAngles(Euler(static_cast<float>(pitch), static_cast<float>(yaw), 15));
+      for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_GE(angles[axis], 0) << pitch << ", " << yaw;
+        EXPECT_LT(angles[axis], 360) << pitch << ", " << yaw;
+      }
+      EXPECT_THAT(Euler(angles) * kForward,
+                  IsNear(Euler(static_cast<float>(pitch), static_cast<float>(yaw), 15) * kForward));
+    }
+  }
+}
+
 TEST(Math, CurvesClampOrLoop) {
   EXPECT_EQ(Curve::Linear({{0, 0}, {10, 20}}).Evaluate(2.5F), 5);
   EXPECT_EQ(Curve::Linear({{0, 0}, {10, 20}}).Evaluate(15), 20);
@@ -69,6 +109,31 @@ TEST(Random, IntegerRangesExcludeTheirSecondBound) {
   EXPECT_THAT(forward, testing::ElementsAre(-1, 0, 1));
   EXPECT_THAT(reversed, testing::ElementsAre(0, 1, 2));
   EXPECT_EQ(Random::Range(7, 7), 7);
+}
+
+TEST(Random, FullAndReversedRangesStayWithinTheirBounds) {
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  constexpr int kMost = std::numeric_limits<int>::max();
+  Random::Seed(-7);
+  bool below_zero = false;
+  bool above_zero = false;
+  for (int i = 0; i < 1000; ++i) {
+    const int full = Random::Range(kLeast, kMost);
+    EXPECT_LT(full, kMost);
+    const int reversed = Random::Range(kMost, kLeast);
+    EXPECT_GT(reversed, kLeast);
+    below_zero = below_zero || full < 0;
+    above_zero = above_zero || full > 0;
+  }
+  EXPECT_TRUE(below_zero && above_zero) << "a full range spans both signs";
+  EXPECT_EQ(Random::Range(kLeast, kLeast + 1), kLeast);
+  EXPECT_EQ(Random::Range(kMost, kMost - 1), kMost);
+
+  for (int i = 0; i < 1000; ++i) {
+    const float forward = Random::Range(2.0F, 3.0F);
+    const float backward = Random::Range(3.0F, 2.0F);
+    EXPECT_TRUE(forward >= 2 && forward <= 3 && backward >= 2 && backward <= 3) << forward << ", " << backward;
+  }
 }
 
 TEST(Random, TheSequenceThatSavedWorldsDependOnNeverChanges) {

@@ -156,6 +156,25 @@ children: [{name: Child, components: {Witness: {label: child}}}])");
   EXPECT_EQ(child->Position(), Vec3(1, 2, 3));
 }
 
+TEST(Scene, RemovingAllListenersKeepsTheAuthoredBindingsAndTheirArguments) {
+  const auto witness = Build<Witness>(R"(
+components: {Witness: {label: a, onPing: [{target: ./Child, call: Hear, with: 7}, {target: ./Child, call: Hear}]}}
+children: [{name: Child, components: {Witness: {label: child}}}])");
+  witness->onPing.Add([](int) { calls.emplace_back("listener"); });
+  witness->onPing.RemoveAll();
+  TakeCalls();
+  witness->onPing.Invoke(4);
+  EXPECT_THAT(TakeCalls(), ElementsAre("child hears 7", "child hears 4"));
+  EXPECT_TRUE(witness->onPing.HasListeners());
+
+  Destroy(witness->Owner()->Child(0));
+  Step();
+  TakeCalls();
+  EXPECT_FALSE(witness->onPing.HasListeners()) << "a binding whose target is gone listens no more";
+  witness->onPing.Invoke(5);
+  EXPECT_THAT(calls, IsEmpty());
+}
+
 TEST(Scene, MessagesReachDisabledComponentsOfActiveObjects) {
   const Ref<SceneObject> root = Build(R"(
 components: {Witness: {label: a, enabled: false}, EarlyWitness: {label: b}}
@@ -194,6 +213,62 @@ TEST(Routine, OutlivesDisablingButNotDeactivationAndStandsStillWithTime) {
   EXPECT_EQ(Count("a tick"), 4);
   EXPECT_FALSE(routine.IsRunning());
   EXPECT_FALSE(witness->StartRoutine(witness->Tick(1)).IsRunning());
+}
+
+Routine AwaitNextFrame(Ref<Witness> witness) {
+  co_await NextFrame();
+  witness->Note("resumed");
+}
+
+bool Always() { return true; }
+
+Routine AwaitCondition(Ref<Witness> witness) {
+  co_await Until(Always);
+  witness->Note("resumed");
+}
+
+Routine AwaitRealTime(Ref<Witness> witness) {
+  co_await RealSeconds(0.1F);
+  witness->Note("resumed");
+}
+
+Routine AwaitEndOfFrame(Ref<Witness> witness) {
+  co_await EndOfFrame();
+  witness->Note("resumed");
+}
+
+Routine AwaitGameTime(Ref<Witness> witness) {
+  co_await Seconds(0.1F);
+  witness->Note("resumed");
+}
+
+Routine AwaitPhysicsStep(Ref<Witness> witness) {
+  co_await NextPhysicsStep();
+  witness->Note("resumed");
+}
+
+TEST(Routine, AtTimeScaleZeroFrameAndRealWaitsEndButTimedAndPhysicsOnesDoNot) {
+  struct Case {
+    std::string wait;
+    Routine (*start)(Ref<Witness>);
+    bool ends;
+  };
+  const std::vector<Case> cases = {
+      {"frame", AwaitNextFrame, true}, {"until", AwaitCondition, true},   {"real", AwaitRealTime, true},
+      {"end", AwaitEndOfFrame, true},  {"seconds", AwaitGameTime, false}, {"physics", AwaitPhysicsStep, false},
+  };
+  Time::SetScale(0);
+  for (const Case& test : cases) {
+    const auto witness = Build<Witness>("components: {Witness: {label: " + test.wait + "}}");
+    const RoutineHandle routine = witness->StartRoutine(test.start(witness));
+    EXPECT_TRUE(routine.IsRunning()) << test.wait << ": a wait ends in a later frame at the earliest";
+    support::StepSeconds(0.5F);
+    EXPECT_EQ(Count(test.wait + " resumed"), test.ends ? 1 : 0) << test.wait;
+    EXPECT_EQ(routine.IsRunning(), !test.ends) << test.wait;
+    EXPECT_EQ(Count(test.wait + " first"), 1) << "first-frame hooks go on with time standing still";
+    EXPECT_GT(Count(test.wait + " frame"), 20) << "so do frame hooks";
+  }
+  EXPECT_EQ(Time::Delta(), 0);
 }
 
 Routine FailSoon(std::string why) {
