@@ -215,37 +215,13 @@ TEST(Routine, OutlivesDisablingButNotDeactivationAndStandsStillWithTime) {
   EXPECT_FALSE(witness->StartRoutine(witness->Tick(1)).IsRunning());
 }
 
-Routine AwaitNextFrame(Ref<Witness> witness) {
-  co_await NextFrame();
+template <class Awaited>
+Routine AwaitOne(Ref<Witness> witness, Awaited wait) {
+  co_await wait;
   witness->Note("resumed");
 }
 
 bool Always() { return true; }
-
-Routine AwaitCondition(Ref<Witness> witness) {
-  co_await Until(Always);
-  witness->Note("resumed");
-}
-
-Routine AwaitRealTime(Ref<Witness> witness) {
-  co_await RealSeconds(0.1F);
-  witness->Note("resumed");
-}
-
-Routine AwaitEndOfFrame(Ref<Witness> witness) {
-  co_await EndOfFrame();
-  witness->Note("resumed");
-}
-
-Routine AwaitGameTime(Ref<Witness> witness) {
-  co_await Seconds(0.1F);
-  witness->Note("resumed");
-}
-
-Routine AwaitPhysicsStep(Ref<Witness> witness) {
-  co_await NextPhysicsStep();
-  witness->Note("resumed");
-}
 
 TEST(Routine, AtTimeScaleZeroFrameAndRealWaitsEndButTimedAndPhysicsOnesDoNot) {
   struct Case {
@@ -254,8 +230,12 @@ TEST(Routine, AtTimeScaleZeroFrameAndRealWaitsEndButTimedAndPhysicsOnesDoNot) {
     bool ends;
   };
   const std::vector<Case> cases = {
-      {"frame", AwaitNextFrame, true}, {"until", AwaitCondition, true},   {"real", AwaitRealTime, true},
-      {"end", AwaitEndOfFrame, true},  {"seconds", AwaitGameTime, false}, {"physics", AwaitPhysicsStep, false},
+      {"frame", [](Ref<Witness> w) { return AwaitOne(w, NextFrame()); }, true},
+      {"until", [](Ref<Witness> w) { return AwaitOne(w, Until(Always)); }, true},
+      {"real", [](Ref<Witness> w) { return AwaitOne(w, RealSeconds(0.1F)); }, true},
+      {"end", [](Ref<Witness> w) { return AwaitOne(w, EndOfFrame()); }, true},
+      {"seconds", [](Ref<Witness> w) { return AwaitOne(w, Seconds(0.1F)); }, false},
+      {"physics", [](Ref<Witness> w) { return AwaitOne(w, NextPhysicsStep()); }, false},
   };
   Time::SetScale(0);
   for (const Case& test : cases) {
