@@ -85,6 +85,35 @@ children:
   EXPECT_EQ(Scene::Find<Witness>()->other, Scene::FindObject("B"));
 }
 
+TEST(Scene, InstantiatingRunsCreatedHooksOverTheWholeTreeAndLeavesTheFirstFrameForLater) {
+  const Ref<SceneObject> original = Build(R"(
+components: {Witness: {label: a}}
+children: [{components: {Witness: {label: first}}}, {components: {Witness: {label: off, enabled: false}}}])");
+  Step();
+  TakeCalls();
+  Witness::reactions["first created"] = [](Witness& self) {
+    const Ref<SceneObject> parent = self.Owner()->Parent();
+    self.Note(parent->ChildCount() == 2 && parent->Child(1)->GetComponent<Witness>() ? "sees its sibling" : "is alone");
+  };
+
+  const Ref<SceneObject> clone = Instantiate(original);
+  EXPECT_THAT(TakeCalls(), ElementsAre("a created", "a enabled", "first created", "first sees its sibling",
+                                       "first enabled", "off created"));
+  clone->GetComponent<Witness>()->label = "set";
+  const Ref<EarlyWitness> added = clone->AddComponent<EarlyWitness>();
+  EXPECT_THAT(TakeCalls(), ElementsAre(" created", " enabled"));
+  added->label = "added";
+  Step();
+  EXPECT_THAT(calls, testing::IsSupersetOf({"set first", "first first", "added first"}));
+  EXPECT_EQ(Count("off first"), 0) << "a disabled component postpones its first frame";
+
+  clone->Child(1)->GetComponent<Witness>()->SetEnabled(true);
+  EXPECT_EQ(Count("off enabled"), 1);
+  EXPECT_EQ(Count("off first"), 0);
+  Step();
+  EXPECT_EQ(Count("off first"), 1);
+}
+
 TEST(Scene, ActivationRunsHooksAtOnceAndAHookMayUndoIt) {
   const Ref<SceneObject> parent = Build("{active: false, children: [{components: {Witness: {label: a}}}]}");
   parent->SetActive(true);
@@ -109,6 +138,9 @@ children: [{name: Spared, position: [0, 0, 1]}, {name: Lost}])");
   const Ref<SceneObject> lost = root->Child(1);
   Destroy(root);
   Destroy(root);
+  Destroy(Ref<SceneObject>());
+  EXPECT_EQ(Scene::FindObject("Lost"), lost);
+  EXPECT_EQ(lost->SiblingIndex(), 1);
   spared->SetParent(nullptr);
   EXPECT_TRUE(lost);
   TakeCalls();
