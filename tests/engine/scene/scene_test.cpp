@@ -173,9 +173,11 @@ TEST(Scene, AClonePointsIntoItselfAndHasBindingsButNoListeners) {
   const Ref<SceneObject> outside = SceneObject::Create("Outside");
   const auto original = Build<Witness>(R"(
 components: {Witness: {label: a, other: ./Child, onPing: {target: ./Child, call: Hear}}}
-children: [{name: Child, components: {Witness: {label: child}}}])");
+children: [{name: Child, components: {Witness: {label: child}}}, {name: Off}])");
   original->onPing.Add([](int) { calls.emplace_back("listener"); });
   original->other->GetComponent<Witness>()->other = outside;
+  original->Owner()->AddComponent<EarlyWitness>()->label = "added";
+  original->Owner()->Find("Off")->SetActive(false);
 
   const Ref<Witness> clone = Instantiate(original, Vec3(1, 2, 3), kIdentity);
   const auto child = clone->other->GetComponent<Witness>();
@@ -186,6 +188,8 @@ children: [{name: Child, components: {Witness: {label: child}}}])");
   EXPECT_THAT(calls, ElementsAre("twin hears 4"));
   EXPECT_EQ(child->other, outside);
   EXPECT_EQ(child->Position(), Vec3(1, 2, 3));
+  EXPECT_EQ(clone->Owner()->GetComponent<EarlyWitness>()->label, "added");
+  EXPECT_FALSE(clone->Owner()->Find("Off")->IsActiveSelf());
 }
 
 TEST(Scene, RemovingAllListenersKeepsTheAuthoredBindingsAndTheirArguments) {
@@ -205,6 +209,36 @@ children: [{name: Child, components: {Witness: {label: child}}}])");
   EXPECT_FALSE(witness->onPing.HasListeners()) << "a binding whose target is gone listens no more";
   witness->onPing.Invoke(5);
   EXPECT_THAT(calls, IsEmpty());
+}
+
+TEST(Scene, LookUpsGoSelfFirstThenDepthFirstAndNewChildrenComeLast) {
+  const Ref<SceneObject> root = Build(R"(
+components: {Witness: {label: r}}
+children:
+  - {name: A, active: false, components: {Witness: {label: a}}, children: [{components: {Witness: {label: a1}}}]}
+  - {name: B, components: {EarlyWitness: {label: b}}, children: [{name: B1, components: {Witness: {label: b1}}}]})");
+  const auto labels = [](const std::vector<Ref<Witness>>& found) {
+    std::vector<std::string> names;
+    for (const Ref<Witness>& witness : found) names.push_back(witness->label);
+    return names;
+  };
+  EXPECT_THAT(labels(root->GetComponentsInChildren<Witness>()), ElementsAre("r", "b", "b1"));
+  EXPECT_THAT(labels(root->GetComponentsInChildren<Witness>(Inactive::kInclude)),
+              ElementsAre("r", "a", "a1", "b", "b1"));
+  EXPECT_THAT(labels(Scene::FindAll<Witness>()), ElementsAre("r", "b", "b1"));
+  EXPECT_EQ(root->Find("A")->GetComponentInChildren<Witness>()->label, "a") << "the object itself, active or not";
+  EXPECT_THAT(labels(root->Find("A")->Child(0)->GetComponentsInParent<Witness>()), ElementsAre("a1", "a", "r"));
+  EXPECT_EQ(root->Find("B/B1")->GetComponentInParent<EarlyWitness>()->label, "b");
+
+  root->SetEulerAngles({0, 90, 0});
+  root->SetLocalScale(Vec3(2));
+  const Ref<SceneObject> late = SceneObject::Create("Late");
+  late->SetPosition({5, 6, 7});
+  late->AddComponent<Witness>()->label = "late";
+  late->SetParent(root);
+  EXPECT_THAT(labels(root->GetComponentsInChildren<Witness>()), ElementsAre("r", "b", "b1", "late"));
+  EXPECT_EQ(late->SiblingIndex(), 2);
+  EXPECT_LT(Distance(late->Position(), Vec3(5, 6, 7)), 1e-5F) << "reparenting keeps the pose";
 }
 
 TEST(Scene, MessagesReachDisabledComponentsOfActiveObjects) {
