@@ -68,7 +68,9 @@ children:
   - {name: B, components: {EarlyWitness: {label: b}}}
   - {name: C, components: {Witness: {label: off, enabled: false}}}
   - {name: D, active: false, components: {Witness: {label: hidden}}})");
-  Build("components: {Witness: {label: old, enabled: false}}");
+  Build("components: {Witness: {label: old}}");
+  Time::SetScale(0.5F);
+  support::StepSeconds(1);
   const Ref<SceneObject> kept = SceneObject::Create("Kept");
   Scene::KeepAcrossLoads(kept);
   Scene::Loaded().Add([](const std::string& name) { calls.push_back("loaded " + name); });
@@ -79,10 +81,14 @@ children:
   EXPECT_THAT(calls, IsEmpty());
   Step(2);
 
-  EXPECT_THAT(calls, ElementsAre("old destroyed", "b created", "b enabled", "a created", "a enabled", "off created",
-                                 "loaded yard", "b first", "a first", "b frame", "a frame"));
+  EXPECT_THAT(calls,
+              ElementsAre("old frame", "old disabled", "old destroyed", "b created", "b enabled", "a created",
+                          "a enabled", "off created", "loaded yard", "b first", "a first", "b frame", "a frame"));
   EXPECT_TRUE(kept);
   EXPECT_EQ(Scene::Find<Witness>()->other, Scene::FindObject("B"));
+  EXPECT_EQ(Time::Scale(), 0.5F);
+  EXPECT_GT(Time::SinceSceneLoad(), 0) << "the first frame of a scene takes time";
+  EXPECT_LT(Time::SinceSceneLoad(), 0.05F) << "level time restarts at the load";
 }
 
 TEST(Scene, InstantiatingRunsCreatedHooksOverTheWholeTreeAndLeavesTheFirstFrameForLater) {
