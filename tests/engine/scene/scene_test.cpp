@@ -287,6 +287,35 @@ TEST(Routine, OutlivesDisablingButNotDeactivationAndStandsStillWithTime) {
   EXPECT_FALSE(witness->StartRoutine(witness->Tick(1)).IsRunning());
 }
 
+TEST(Routine, DiesWithItsObjectAlsoFromInsideAndStopsByHandleOrAll) {
+  const auto doomed = Build<Witness>("components: {Witness: {label: a}}");
+  const RoutineHandle outlived = doomed->StartRoutine(doomed->Tick(0.1F));
+  Destroy(doomed->Owner());
+  Step();
+  EXPECT_FALSE(outlived.IsRunning());
+
+  const auto suicidal = Build<Witness>("components: {Witness: {label: b}}");
+  Witness::reactions["b tick"] = [](Witness& self) {
+    if (Count("b tick") == 2) DestroyImmediately(self.Owner());
+  };
+  const RoutineHandle ended = suicidal->StartRoutine(suicidal->Tick(0.1F));
+  support::StepSeconds(1);
+  EXPECT_EQ(Count("b tick"), 2);
+  EXPECT_FALSE(ended.IsRunning());
+
+  const auto witness = Build<Witness>("components: {Witness: {label: c}}");
+  const RoutineHandle first = witness->StartRoutine(witness->Tick(0.1F));
+  const RoutineHandle second = witness->StartRoutine(witness->Tick(0.1F));
+  witness->StopRoutine(ended);
+  witness->StopRoutine({});
+  witness->StopRoutine(first);
+  EXPECT_TRUE(!first.IsRunning() && second.IsRunning());
+  witness->StopAllRoutines();
+  EXPECT_FALSE(second.IsRunning());
+  support::StepSeconds(0.5F);
+  EXPECT_EQ(Count("c tick"), 2) << "each ran only to its first wait";
+}
+
 template <class Awaited>
 Routine AwaitOne(Ref<Witness> witness, Awaited wait) {
   co_await wait;
