@@ -27,6 +27,7 @@ TEST(RichText, NestedTagsInEitherCaseRestoreTheOuterStyle) {
   EXPECT_TRUE(read[1].color == kWhite && read[1].size == 30 && read[1].bold);
   EXPECT_TRUE(read[2].color == read[0].color && read[2].size == 30 && !read[2].bold);
   EXPECT_TRUE(!read[3].color && !read[3].size);
+  EXPECT_EQ(ParseRichText("<Color=#ff8800>火</COLOR>")[0].color, Color::Parse("#FF8800FF"));
 }
 
 TEST(RichText, DamagedMarkupLosesNoText) {
