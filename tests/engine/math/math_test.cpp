@@ -6,6 +6,7 @@
 
 #include "engine/math/color.h"
 #include "engine/math/curve.h"
+#include "engine/math/noise.h"
 #include "engine/math/random.h"
 
 namespace engine {
@@ -88,6 +89,22 @@ TEST(Math, CurvesClampOrLoop) {
   EXPECT_EQ(Curve::Linear({{0, 0}, {10, 20}}).Evaluate(15), 20);
   EXPECT_EQ(Curve::Linear({{0, 0}, {10, 20}}, true).Evaluate(15), 10);
   EXPECT_FLOAT_EQ(Curve({{0, 0}, {1, 1}}).Evaluate(0.25F), SmoothStep(0, 1, 0.25F));
+}
+
+TEST(Math, PerlinNoiseIsSmoothWithinZeroAndOneAndHalfwayOnItsLattice) {
+  float lowest = 1;
+  float highest = 0;
+  for (float x = -20; x < 20; x += 0.37F) {
+    for (float y = -20; y < 20; y += 0.41F) {
+      const float value = PerlinNoise(x, y);
+      ASSERT_TRUE(value >= 0 && value <= 1) << x << ", " << y;
+      ASSERT_NEAR(PerlinNoise(x + 1e-3F, y), value, 0.01) << x << ", " << y;
+      lowest = std::min(lowest, value);
+      highest = std::max(highest, value);
+    }
+    EXPECT_NEAR(PerlinNoise(std::round(x), 7), 0.5, 1e-6);
+  }
+  EXPECT_GT(highest - lowest, 0.5F);
 }
 
 TEST(Math, ColoursParseAndPrint) {
