@@ -76,6 +76,31 @@ TEST_F(PointerTest, ALockedCursorPressesNothing) {
   EXPECT_THAT(heard, IsEmpty());
 }
 
+TEST(Pointer, TheReleaseGoesToThePressedElementAndClicksNoOther) {
+  Build(R"(
+    components: {Canvas: {}}
+    children:
+      - {name: Left, components: {Rect: {at: [-300, 0], size: 200}, Image: {}, PointerTrigger: {}}}
+      - {name: Right, components: {Rect: {at: [300, 0], size: 200}, Image: {}, PointerTrigger: {}}})");
+  std::vector<std::string> heard;
+  for (const std::string name : {"Left", "Right"}) {
+    const Ref<PointerTrigger> trigger = Scene::FindObject(name)->GetComponent<PointerTrigger>();
+    const std::pair<PointerTrigger::PointerSignal*, std::string> signals[] = {
+        {&trigger->onDown, "down"},   {&trigger->onUp, "up"},     {&trigger->onClick, "click"},
+        {&trigger->onEnter, "enter"}, {&trigger->onExit, "exit"},
+    };
+    for (const auto& [signal, what] : signals) {
+      signal->Add(trigger.Get(), [&heard, said = name + " " + what](const PointerEvent&) { heard.push_back(said); });
+    }
+  }
+  MoveMouse(CenterOf("Left"));
+  Do(KeyEvent{Key::MouseLeft, true});
+  MoveMouse(CenterOf("Right"));
+  Do(KeyEvent{Key::MouseLeft, false});
+  EXPECT_THAT(heard, ElementsAre("Left enter", "Left down", "Left exit", "Right enter", "Left up"));
+  EXPECT_TRUE(Interface::HasPointer()) << "the release is the interface's, not the world's";
+}
+
 TEST(Raycast, ObeysOrderGroupsMasksAndScale) {
   Build(R"(
     components: {Canvas: {}}
