@@ -109,6 +109,35 @@ TEST_F(AnimatorTest, StridesBothSidesAndMirroredClipsExchangeLeftAndRight) {
   EXPECT_GT((animator->Bone("RightArm")->Rotation() * kDown).x, 0.9F);
 }
 
+TEST_F(AnimatorTest, ParametersAnswerByNameOrHashAndADampedOneIsTheSameAtAnyFrameRate) {
+  Build(R"(
+    bools: [Swim]
+    ints: {Index: 3}
+    floats: {Speed: 0}
+    states: {Idle: {play: none}})");
+  EXPECT_EQ(animator->GetInteger("Index"), 3);
+  animator->SetBool(Name(std::string("Swim")), true);
+  animator->SetInteger("Index", 7);
+  animator->SetFloat("Unknown", 3);
+  EXPECT_TRUE(animator->GetBool("Swim"));
+  EXPECT_EQ(animator->GetInteger(Name(std::string_view("Index"))), 7);
+  EXPECT_EQ(animator->GetFloat("Unknown"), 0);
+
+  animator->SetFloat("Speed", 1, 0.1F, 0.1F);
+  const float one_step = animator->GetFloat("Speed");
+  EXPECT_NEAR(one_step, 1 - std::exp(-1.0F), 1e-4);
+  animator->SetFloat("Speed", 0);
+  for (int i = 0; i < 2; ++i) animator->SetFloat("Speed", 1, 0.1F, 0.05F);
+  EXPECT_NEAR(animator->GetFloat("Speed"), one_step, 1e-5);
+  for (int i = 0; i < 60; ++i) {
+    const float before = animator->GetFloat("Speed");
+    animator->SetFloat("Speed", 1, 0.1F, 1.0F / 60);
+    ASSERT_GT(animator->GetFloat("Speed"), before);
+    ASSERT_LE(animator->GetFloat("Speed"), 1) << "it never overshoots";
+  }
+  EXPECT_NEAR(animator->GetFloat("Speed"), 1, 1e-3);
+}
+
 TEST_F(AnimatorTest, TriggersWaitUntilUsedAndFinalStatesHold) {
   Build(R"(
     bools: [Swim]
