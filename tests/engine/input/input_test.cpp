@@ -55,18 +55,22 @@ TEST(Input, ExactlyOnePhysicsStepSeesAPressUnlessTimeStandsStill) {
 TEST(Input, NamedButtonsAndAxesFollowKeysMouseAndOnScreenControls) {
   Input::UseMap({.buttons = {{"Run", {Key::LeftShift, Key::RightShift}}},
                  .axes = {{.name = "Horizontal", .negative = {Key::A}, .positive = {Key::D}},
-                          {.name = "Look", .source = AxisSource::MouseX, .scale = 0.5F}}});
-  Frame(
-      {KeyEvent{Key::LeftShift, true}, KeyEvent{Key::A, true}, MouseMoveEvent{{}, {3, 0}}, MouseMoveEvent{{}, {5, 0}}});
+                          {.name = "Look", .source = AxisSource::MouseX, .scale = 0.5F},
+                          {.name = "Zoom", .source = AxisSource::Wheel, .scale = 0.1F}}});
+  Frame({KeyEvent{Key::LeftShift, true}, KeyEvent{Key::A, true}, MouseMoveEvent{{}, {3, 0}}, MouseMoveEvent{{}, {5, 0}},
+         WheelEvent{1}, WheelEvent{-3}});
   EXPECT_TRUE(Input::ButtonDown("Run"));
   EXPECT_EQ(Input::Axis("Horizontal"), -1);
   EXPECT_EQ(Input::Axis("Look"), 4);
+  EXPECT_EQ(Input::Wheel(), -2);
+  EXPECT_FLOAT_EQ(Input::Axis("Zoom"), -0.2F);
 
   Frame({KeyEvent{Key::RightShift, true}, KeyEvent{Key::LeftShift, false}, KeyEvent{Key::D, true}});
   EXPECT_TRUE(Input::ButtonHeld("Run"));
   EXPECT_FALSE(Input::ButtonDown("Run") || Input::ButtonUp("Run"));
   EXPECT_EQ(Input::Axis("Horizontal"), 0);
   EXPECT_EQ(Input::Axis("Look"), 0);
+  EXPECT_EQ(Input::Axis("Zoom"), 0);
 
   Input::SetVirtualAxis("Horizontal", 0.25F);
   Input::SetVirtualButton("Fire", true);
