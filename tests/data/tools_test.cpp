@@ -8,6 +8,7 @@
 #include "engine/prelude.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/scroll_view.h"
 #include "support/driver.h"
 #include "support/fixture.h"
 
@@ -161,6 +162,26 @@ TEST(PanelPointMove, ThePanelFollowsTheDragInTheUnitsOfAScaledCanvas) {
   move_pointer(centre + Vec2(200, 100), centre);
   game.KeyUp(Key::MouseLeft);
   EXPECT_NEAR(Distance(panel->AnchoredPosition(), start), 0, kDragThreshold);
+}
+
+TEST(ChatLinkListener, ALinkTextOutsideTheListStillScrollsIt) {
+  const auto canvas = support::Build(R"(
+    extends: ui/canvas
+    children:
+      - name: List
+        extends: ui/scroll_list
+        children:
+          - {name: Viewport/Content, children: [{components: {Rect: {size: [0, 60]}, Image: {}}, copies: 20}]}
+      - name: Links
+        components: {Rect: {anchor: bottom, at: [0, 40], size: [300, 60]}, Image: {}, ChatLinkListener: {Scroll: $List}}
+  )");
+  const auto list = canvas->FindDescendant("List")->GetComponent<ui::ScrollView>();
+  support::Driver game;
+  support::Step(2);
+  ASSERT_EQ(list->Progress(), 0);
+  game.Drag(support::Target::Named("Links"), support::Target::Named("Links", {0.5F, 3}));
+  support::Step(30);
+  EXPECT_GT(list->Progress(), 0);
 }
 
 }  // namespace
