@@ -4,8 +4,10 @@
 #include "data/tools/error_windows.h"
 #include "data/tools/i_enumerator_single_object.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/prelude.h"
+#include "engine/runtime/launch_settings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/scroll_view.h"
@@ -182,6 +184,19 @@ TEST(ChatLinkListener, ALinkTextOutsideTheListStillScrollsIt) {
   game.Drag(support::Target::Named("Links"), support::Target::Named("Links", {0.5F, 3}));
   support::Step(30);
   EXPECT_GT(list->Progress(), 0);
+}
+
+TEST(cameraDemoCastle, FliesAlongItsOwnHeadingNoFasterAslantThanStraight) {
+  Input::UseMap(LaunchSettings::Get().input);
+  const auto camera = support::Build("{rotation: 90, components: {cameraDemoCastle: {speed: 2}}}");
+  support::Driver game;
+  game.KeyDown(Key::W);
+  game.KeyDown(Key::D);
+  support::StepSeconds(1);
+  const Vec3 moved = camera->Position();
+  EXPECT_NEAR(moved.x, std::sqrt(2.0F), 0.1);  // Forward is +x and right is -z at a yaw of 90 degrees.
+  EXPECT_NEAR(moved.z, -std::sqrt(2.0F), 0.1);
+  EXPECT_NEAR(moved.y, 0, 1e-4);
 }
 
 }  // namespace
