@@ -125,7 +125,8 @@ class SaveChecker : public Disk {
     if (read == written) return;
     constexpr size_t kContext = 80;
     const size_t at = std::ranges::mismatch(written, read).in1 - written.begin();
-    const size_t from = at - std::min(at, kContext);
+    size_t from = at - std::min(at, kContext);
+    while (from > 0 && (static_cast<unsigned char>(written[from]) & 0xC0) == 0x80) --from;  // Not inside a letter.
     Abandon(fmt::format("The save {} reads back otherwise than written, at {}:\n  written: …{}\n  read:    …{}", path,
                         at, written.substr(from, 2 * kContext), read.substr(from, 2 * kContext)));
   }
