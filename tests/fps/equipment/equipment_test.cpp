@@ -13,6 +13,7 @@
 #include "fps/equipment/equipment_handler.h"
 #include "fps/equipment/equipment_item.h"
 #include "fps/equipment/equipment_item_info.h"
+#include "fps/equipment/rig/equipment_physics.h"
 #include "fps/equipment/rig/fp_arms_handler.h"
 #include "kit/first_person.h"
 #include "support/fixture.h"
@@ -137,6 +138,21 @@ TEST(EquipmentAnimationHandler, GivesTheArmsTheGripAuthoredOnTheItem) {
   StepSeconds(kChangeTime);
   ASSERT_EQ(Shown(), "指南针");
   EXPECT_GT(Angle(thumb(), closed), 20);  // The compass's own clip opens the hand.
+}
+
+TEST(EquipmentPhysics, TakesThePivotBelowItElseMakesOneOfItsOwn) {
+  CarryOnly({"战术匕首"});
+  const Ref<EquipmentItem> knife = Rig()->EquipmentItem();
+  const auto with =
+      Build("{components: {EquipmentPhysics: {}}, children: [{name: Pivot}]}")->GetComponent<EquipmentPhysics>();
+  const auto without = Build("components: {EquipmentPhysics: {}}")->GetComponent<EquipmentPhysics>();
+  with->Initialize(knife);
+  without->Initialize(knife);
+
+  EXPECT_EQ(with->GeneralSettings.Pivot, with->Owner()->Find("Pivot"));
+  ASSERT_TRUE(without->GeneralSettings.Pivot);
+  EXPECT_EQ(without->GeneralSettings.Pivot->GetName(), "Pivot");
+  EXPECT_FALSE(without->GeneralSettings.Pivot->Parent());
 }
 
 TEST(EquipmentInstance, CountsWhatIsFilledInAndClearingLeavesTheUsualFieldOfView) {
