@@ -172,6 +172,13 @@ TEST(ItemCatalogue, EveryItemCanBeHadInPlayAndIsOfSomeUse) {
   }
 }
 
+TEST(ItemCatalogue, NoRecipeNeedsAnItemOfAHigherTierThanItMakes) {
+  for (const Ref<CraftData> row : Content::LoadAll<CraftData>("")) {
+    SCOPED_TRACE(row->id);
+    for (const CostData& line : row->craft_items) EXPECT_LE(line.itemData->level, row->level) << line.itemData->id;
+  }
+}
+
 TEST(ItemCatalogue, EveryItemHasItsOwnPictureAndNoEquipmentStacks) {
   std::set<const Model*> pictures;
   for (const Ref<ItemData> item : Content::LoadAll<ItemData>("")) {
