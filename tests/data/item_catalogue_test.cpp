@@ -50,7 +50,6 @@ std::set<std::string> TaughtRecipes() {
 class Reach {
  public:
   Reach() {
-    for (const Ref<LootData> loot : Content::LoadAll<LootData>("")) Add(loot->item);
     for (const Ref<ConstructionData> row : Content::LoadAll<ConstructionData>("")) Add(row->take_item_data);
     for (const Ref<CharacterData> row : Content::LoadAll<CharacterData>("")) Add(row->take_item_data);
     for (const Ref<ShopAsset> supplies : Content::LoadAll<ShopAsset>("")) {
