@@ -45,10 +45,13 @@ void CheckItem(const ItemData& item) {
   CheckFirstPersonSide(item);
 }
 
-/// A won fight pays into the rewards box, and what does not fit it is lost.
+/// A save knows a scheduled event by its row's id alone. A won fight pays into the rewards box, and what does not fit
+/// it is lost.
 void CheckFieldEvents(const FieldEventsAsset& table) {
+  std::unordered_set<std::string> ids;
   for (const FieldEventsAsset::Row& row : table.m_野外事件列表) {
     if (!row) continue;
+    Require(ids.insert(row->id).second, table, fmt::format("another field event has the id {}", row->id));
     std::map<Ref<ItemData>, int> quantities;
     for (const RewardInfo& line : row->m_奖励列表) {
       if (line.m_物品对象) quantities[line.m_物品对象] += line.m_数量;
