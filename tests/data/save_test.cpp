@@ -12,6 +12,7 @@
 #include "engine/platform/platform.h"
 #include "engine/prelude.h"
 #include "engine/storage/files.h"
+#include "engine/storage/nrbf.h"
 #include "engine/ui/text.h"
 #include "support/failing_disk.h"
 #include "support/item_rows.h"
@@ -81,6 +82,7 @@ TEST(Save, EveryKindOfRecordComesBackEqual) {
   EXPECT_EQ(text, CustomTools::类转字符(*saved));
   EXPECT_THAT(text, Not(AnyOf(HasSubstr("{}"), HasSubstr("[]")))) << "some table was left empty";
   EXPECT_EQ(loaded->AddDroppedItem("wood", "", kZero, 1, 1)->uid, "wood_1");
+  EXPECT_TRUE(loaded->Save()) << "a game that was read saves again";
 }
 
 TEST(Save, ANewGameIsOnDiskOnlyOnceItIsSaved) {
@@ -138,6 +140,44 @@ TEST(Save, EachDamagedFileIsKeptBeforeANewGameOverwritesIt) {
   EXPECT_EQ(Files::Read(DataFile("player.survival.old2")), "second");
 }
 
+TEST(Save, NoCutOfAWrittenSaveLoadsAndAnotherRecordIsNoSave) {
+  AddItemRow("wood");
+  FillEveryKindOfRecord(*PlayerData::Get());
+  ASSERT_TRUE(PlayerData::Get()->Save());
+  const std::string whole = Files::Read(DataFile());
+  ASSERT_TRUE(SaveTool::LoadFile<PlayerData>("player.survival"));
+
+  for (size_t length = 0; length < whole.size(); ++length) {
+    ASSERT_THROW(Nrbf::Read<PlayerData>(std::string_view(whole).substr(0, length)), Error)
+        << "the first " << length << " of " << whole.size() << " bytes read as a save";
+  }
+
+  const Ref<ui::Text> warning = AddWarningWindow();
+  ASSERT_TRUE(SaveTool::SaveFile("player.survival", *PlayerData::Get()->GetInventory(InventoryType::Storage, "chest")));
+  const std::string chest = Files::Read(DataFile());
+  PlayerData::Unload();
+  EXPECT_TRUE(PlayerData::Get()->IsNewGame());
+  EXPECT_EQ(warning->text, "加载数据时出错");
+  SaveWithGold(7);
+  EXPECT_EQ(Files::Read(DataFile("player.survival.old")), chest);
+}
+
+TEST(Save, LoadingAMissingSaveDropsTheRecordOfAnother) {
+  SaveWithGold(7);
+  EXPECT_EQ(PlayerData::Load("missing"), nullptr);
+  EXPECT_FALSE(PlayerData::IsLoaded());
+  EXPECT_EQ(PlayerData::Get()->m_金币, 7) << "the last save is read again";
+}
+
+TEST(Save, AnUnwritableNameStillMakesTheRecordCurrent) {
+  const auto other = std::make_shared<PlayerData>("other");
+  EXPECT_FALSE(PlayerData::Save("a/b", other));
+  EXPECT_EQ(PlayerData::Get(), other);
+  EXPECT_EQ(other->filename, "a/b");
+  EXPECT_EQ(PlayerData::GetLastSave(), "player");
+  EXPECT_THAT(Files::List(Platform::DataFolder()), Not(testing::Contains(HasSubstr("survival"))));
+}
+
 TEST(Save, AnIncompatibleVersionIsReplacedAndKeptButAnAbandonedGameIsNot) {
   SaveWithGold(7);
   PlayerData::NewGame();
@@ -157,6 +197,31 @@ TEST(Save, AnUnreadableVersionIsFatal) {
 
   EXPECT_EQ(PlayerData::Get()->m_版本号(), 0);
   EXPECT_EQ(BUG::bugInfo, "版本号错误 1.0.beta");
+}
+
+TEST(Save, ASaveFromBeforeMostMembersExistedLoadsWithTheRestOfANewGame) {
+  using namespace std::string_literals;
+  const auto int32 = [](int32_t value) { return std::string(reinterpret_cast<const char*>(&value), sizeof(value)); };
+  const auto text = [](const std::string& value) { return static_cast<char>(value.size()) + value; };
+  // Header, library, then the record with three members (two texts and an integer) and their values.
+  Files::Replace(DataFile(), "\x00"s + int32(1) + int32(-1) + int32(1) + int32(0) + "\x0c" + int32(2) + text("Game") +
+                                 "\x05" + int32(1) + text("Thornvale.PlayerData") + int32(3) + text("filename") +
+                                 text("version") + text("m_金币") + "\x01\x01\x00\x08"s + int32(2) + "\x06" + int32(3) +
+                                 text("player") + "\x06" + int32(4) + text("0.9") + int32(1234) + "\x0b");
+
+  const auto save = PlayerData::Get();
+  EXPECT_EQ(save->m_金币, 1234);
+  EXPECT_EQ(save->version, "0.9");
+  EXPECT_EQ(save->m_金玉米, 20);
+  EXPECT_TRUE(save->shop && save->fieldEventData);
+  EXPECT_FALSE(save->IsObjectHidden("door"));
+  save->GetInventory(InventoryType::Inventory, 0)->AddItemAt("wood", 0, 2, 1, "stack", 0);
+  ASSERT_TRUE(save->Save());
+
+  PlayerData::Unload();
+  EXPECT_EQ(PlayerData::Get()->m_金币, 1234);
+  EXPECT_EQ(PlayerData::Get()->GetInventory(InventoryType::Inventory, 0)->CountItem("wood"), 2);
+  EXPECT_FALSE(SaveTool::DoesFileExist("player.survival.old")) << "a readable save is not a new game";
 }
 
 TEST(Save, LoadingRepairsMissingParts) {

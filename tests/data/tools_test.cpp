@@ -4,8 +4,11 @@
 #include "data/tools/error_windows.h"
 #include "data/tools/i_enumerator_single_object.h"
 #include "engine/audio/audio_source.h"
+#include "engine/platform/platform.h"
 #include "engine/prelude.h"
 #include "engine/ui/button.h"
+#include "frontend/configuration/cdn.h"
+#include "frontend/menu/main_menu.h"
 #include "support/fixture.h"
 
 namespace {
@@ -31,6 +34,26 @@ TEST(CustomTools, TheRollIncludesItsLowerNumber) {
 
 TEST(AssetManager, ColoursATextWithoutItsAlpha) {
   EXPECT_EQ(AssetManager::f_颜色("火", kRed.WithAlpha(0.5f)), "<color=#FF0000>火</color>");
+}
+
+TEST(AssetManager, OnAPhoneTheTestModeNeedsTheTestCodeAndTheRemoteFlag) {
+  Platform::SetKind(PlatformKind::Android);
+  AssetManager::Instance()->m_开发者模式 = true;
+  const auto remote = std::make_shared<BateInfo>();
+  CDN::setBateInfo(remote);
+  struct Case {
+    const char* typed;
+    bool remote_flag;
+    bool on;
+  };
+  for (const auto& [typed, remote_flag, on] :
+       {Case{"860913", true, true}, {"860913", false, false}, {"000000", true, false}, {"", true, false}}) {
+    MainMenu::GMCode = typed;
+    remote->m_测试模式 = remote_flag;
+    EXPECT_EQ(AssetManager::m_无敌无限资源_模式(), on) << "typed " << typed << ", remote flag " << remote_flag;
+  }
+  AssetManager::Instance()->m_测试码.clear();
+  EXPECT_FALSE(AssetManager::m_无敌无限资源_模式()) << "an empty code never matches";
 }
 
 struct Lighthouse : ComponentSingleGet<Lighthouse> {};

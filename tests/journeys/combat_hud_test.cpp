@@ -4,7 +4,11 @@
 #include "engine/prelude.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/projection.h"
+#include "engine/ui/text.h"
+#include "engine/ui/touch_button.h"
 #include "fps/core/camera/player_camera.h"
+#include "fps/core/effects/ui_message_displayer.h"
 #include "fps/core/items/inventory.h"
 #include "kit/first_person.h"
 #include "support/journey.h"
@@ -97,6 +101,33 @@ void PauseAndSetLook(Driver& game) {
   EXPECT_TRUE(Screen::CursorLocked());
 }
 
+/// A thumb can tell every button by its caption.
+void ExpectEveryTouchButtonCaptioned() {
+  for (const Ref<ui::TouchButton> button : Scene::FindAll<ui::TouchButton>()) {
+    if (!button->Owner()->IsActive()) continue;
+    const Ref<SceneObject> caption = button->Owner()->Find("Caption");
+    EXPECT_TRUE(caption && !caption->GetComponent<ui::Text>()->text.empty()) << button->Owner()->Path();
+  }
+}
+
+/// A full feed of hits stays clear of the thumbs' buttons.
+void ExpectHitFeedClearOfButtons(Driver& game) {
+  for (int line = 0; line < 10; ++line) {
+    UI_MessageDisplayer::Push(
+        "我被击中 <color=green><size=30>身体 </size></color>造成伤害：<color=red><size=30>4.62</size></color>", kWhite,
+        20);
+  }
+  StepSeconds(0.3F);
+  game.Picture("hit_feed");
+  const auto area = [](Ref<SceneObject> object) { return object->GetComponent<ui::Rect>()->ScreenArea(); };
+  for (const Ref<SceneObject> line : Scene::FindObject("Notices/Feed")->Children()) {
+    if (!line->IsActive()) continue;
+    for (const char* button : {"Buttons/Swap", "Buttons/PickUp", "TouchControls/Aim", "OpenBag"}) {
+      EXPECT_FALSE(ui::HasExtent(ui::Intersection(area(line), area(Scene::FindObject(button))))) << button;
+    }
+  }
+}
+
 }  // namespace
 
 TEST(Journey, WheelAndPause) {
@@ -143,6 +174,7 @@ TEST(Journey, CombatHudByTouch) {
     game.Tap("换弹");
     game.WaitForText("47");
     EXPECT_FALSE(game.Sees("WASD"));
+    ExpectEveryTouchButtonCaptioned();
 
     HangInView("Pickups/RifleRounds");
     game.WaitForText("点击拾取");
@@ -163,6 +195,7 @@ TEST(Journey, CombatHudByTouch) {
     StepSeconds(0.3F);
     EXPECT_TRUE(game.Sees("生命值过低"));
     game.Picture("hurt");
+    ExpectHitFeedClearOfButtons(game);
 
     const int knife = SlotOf("战术匕首");
     game.Tap(HotbarSlot(knife));

@@ -44,11 +44,13 @@ TEST(Journey, Mixing) {
 
     Cook(game, 5);
     game.Click(Target::Named("Mixing/Close"));
-    EXPECT_EQ(SoupsCarried(), 2);
     game.WaitForNoText("开始烹饪");
+    EXPECT_EQ(SoupsCarried(), 1) << "the second soup waits in the pot";
 
     StepSeconds(0.3f);
     OpenNearestPot(game);
+    game.Click(Target::Named("Result"));
+    EXPECT_EQ(SoupsCarried(), 2);
     Cook(game, 2);
     game.Press(Key::Escape);
     game.Click("保存游戏");

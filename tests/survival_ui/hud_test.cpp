@@ -1,6 +1,8 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/projection.h"
 #include "engine/ui/text.h"
+#include "frontend/messages/message.h"
 #include "interface_fixture.h"
 #include "survival_ui/hud/joystick_mobile.h"
 #include "survival_ui/hud/player_ui.h"
@@ -103,6 +105,35 @@ components: {BoxCollider: {}, Selectable: {}, TooltipTarget: {title: 路牌, tex
   EXPECT_TRUE(TooltipPanel::Get()->text_only_group->IsActive());
   sign->SetHover(false);
   game->WaitForNoText("向北三里");
+}
+
+TEST_F(Hud, SystemMessagesLeaveEveryWindowTitleClear) {
+  std::vector<Ref<SceneObject>> plaques;
+  const auto gather = [&](const auto& self, Ref<SceneObject> object) -> void {
+    if (object->GetName() == "Plaque") plaques.push_back(object);
+    for (const Ref<SceneObject> child : object->Children()) self(self, child);
+  };
+  gather(gather, TheUI::Get()->Owner());
+  ASSERT_GT(plaques.size(), 15);
+
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2400, 1080}}) {
+    Screen::Resize(width, height);
+    for (int line = 0; line < 4; ++line) Message::LogOfSystem("制作了绳子", 10);
+    for (const Ref<SceneObject> plaque : plaques) {
+      std::vector<Ref<SceneObject>> hidden;
+      for (Ref<SceneObject> each = plaque; each; each = each->Parent()) {
+        if (!each->IsActiveSelf()) hidden.push_back(each);
+        each->SetActive(true);
+      }
+      Step();
+      const ui::Area toasts = Message::Instance()->GetComponent<ui::Rect>()->ScreenArea();
+      const ui::Area title = plaque->GetComponent<ui::Rect>()->ScreenArea();
+      EXPECT_FALSE(ui::HasExtent(ui::Intersection(toasts, title)))
+          << plaque->Path() << " at " << width << ": from " << title.min.y << " to " << title.max.y << "; the messages "
+          << toasts.min.y << " to " << toasts.max.y;
+      for (const Ref<SceneObject> each : hidden) each->SetActive(false);
+    }
+  }
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include "data/actions/a_action.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "frontend/shop/reward_panel.h"
+#include "frontend/shop/sell_store_panel.h"
 #include "interface_fixture.h"
+#include "survival/game/the_game.h"
 #include "survival_ui/crafting/craft_panel.h"
+#include "survival_ui/items/bag_panel.h"
 #include "survival_ui/items/equip_panel.h"
 #include "survival_ui/items/inventory_panel.h"
 #include "survival_ui/items/mixing_panel.h"
@@ -48,6 +53,12 @@ TEST_F(ItemPanels, GesturesSelectOrUseAStack) {
   EXPECT_EQ(log_of([&] { game->LongPress(Cell(9), 1.2f); }), "select use ");
   EXPECT_EQ(log_of([&] { game->Click(Cell(9), Key::MouseRight); }), "use ");
   EXPECT_EQ(log_of([&] { game->Press(Key::Digit0), game->Press(Key::Digit0); }), "select select ");
+  // A second press within 0.3 s uses; later, it only lets go of the stack.
+  EXPECT_EQ(log_of([&] { game->Click(Cell(9)), StepSeconds(0.2f), game->Click(Cell(9)); }), "select use ");
+  EXPECT_EQ(log_of([&] { game->Click(Cell(9)), StepSeconds(0.4f), game->Click(Cell(9)); }), "select ");
+
+  Put(10, "bell");
+  EXPECT_EQ(log_of([&] { game->Press(Key::Digit1); }), "") << "the eleventh cell has no key";
 }
 
 TEST_F(ItemPanels, WearShowsAtOnceButSpoilageOnlyFromHalf) {
@@ -139,6 +150,54 @@ TEST_F(ItemPanels, AMixNeedsItsFillersOnTopOfItsNamedIngredients) {
   panel->OnClickMix();
   EXPECT_EQ(inside.GetItemCount(), 0);
   EXPECT_EQ(panel->result_slot->GetItem(), ItemData::Get("沙拉"));
+}
+
+TEST_F(ItemPanels, AMixWaitsInThePotUntilItIsTakenOrTheGameIsSaved) {
+  const Ref<MixingPot> pot = BuildBesidePlayer("炖锅")->GetComponent<MixingPot>();
+  player->Owner()->SetPosition(pot->Position() + kLeft * 1.5f);
+  const Ref<MixingPanel> panel = MixingPanel::Get();
+  panel->ShowMixing(player, pot, "pot");
+  panel->GetInventory()->AddItem("蘑菇", 5);
+  panel->GetInventory()->AddItem("木碗", 1);
+  panel->OnClickMix();
+  EXPECT_EQ(panel->GetInventory()->CountItem("蘑菇"), 2) << "a soup takes three of the five";
+  const Ref<ItemData> soup = panel->result_slot->GetItem();
+  ASSERT_TRUE(soup);
+
+  panel->Hide(false);
+  StepSeconds(0.5f);
+  EXPECT_FALSE(player->InventoryData()->HasItem(soup->id));
+  panel->ShowMixing(player, pot, "pot");
+  StepSeconds(0.3f);
+  EXPECT_EQ(panel->result_slot->GetItem(), soup);
+  EXPECT_FALSE(panel->mix_button->interactable) << "one product at a time";
+
+  TheGame::Get()->Save();
+  EXPECT_TRUE(player->InventoryData()->HasItem(soup->id));
+  EXPECT_FALSE(panel->result_slot->GetItem());
+}
+
+TEST_F(ItemPanels, OnlyAChestOffersToEmptyTheBagIntoIt) {
+  Wear(EquipSlot::背包, "小背包");
+  StepSeconds(0.3f);
+  const Ref<BagPanel> bag = BagPanel::Instance();
+  ASSERT_TRUE(bag->IsVisible());
+  const auto offered = [&] { return bag->m_全部转移按钮->Owner()->IsActive(); };
+  EXPECT_FALSE(offered());
+
+  const auto open_a_while = [&](Ref<StoragePanel> window, const char* uid, int size) {
+    window->ShowStorage(player, uid, size);
+    StepSeconds(0.4f);
+    const bool shown = offered();
+    window->Hide(false);
+    StepSeconds(0.5f);
+    return shown;
+  };
+  EXPECT_TRUE(open_a_while(TheUI::Get()->storagePanel, "box", 5));
+  EXPECT_FALSE(offered());
+  // The sell and reward boxes store nothing, so the bag has nowhere to go.
+  EXPECT_FALSE(open_a_while(TheUI::Get()->sellStorePanel, "sell", 12));
+  EXPECT_FALSE(open_a_while(TheUI::Get()->rewardPanel, "rewards", 10));
 }
 
 TEST_F(ItemPanels, TheRecipeSheetMarksWhatIsLackingAndTheBarOpensAgain) {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "data/actions/s_action.h"
 #include "engine/animation/animator.h"
 #include "survival/player/player_character_ride.h"
@@ -63,6 +65,33 @@ TEST_F(WildAnimal, OnlyAnUnorderedAggressiveOneGivesUpAndItWalksHome) {
   EXPECT_LT(Distance(fickle->Position(), home), 0.5F);
   EXPECT_EQ(dogged->GetState(), AnimalState::Attack);
   EXPECT_EQ(ordered->GetState(), AnimalState::Attack);
+}
+
+TEST_F(WildAnimal, ALureNarrowsItsStrollsByHalvesAndAnyNewStateWidensThemAgain) {
+  const Vec3 spot(-15, 0, 15);
+  Build(fmt::format("{{position: [{}, {}, {}], components: {{Selectable: {{}}, Lure: {{range: 50}}}}}}", spot.x, spot.y,
+                    spot.z));
+  // Standing on the lure, so that every stroll is measured from its own feet.
+  const auto deer = Put<AnimalWild>(
+      "creatures/deer", spot, "AnimalWild: {wander_range: 9, wander_interval: 0.5}, Character: {move_enabled: false}");
+  const auto body = deer->GetComponent<Character>();
+  const auto next_stroll = [&] {
+    StepUntil([&] { return !body->HasReachedMoveTarget(0.5f); });
+    float near = 0;
+    float far = 20;
+    for (int halving = 0; halving < 30; ++halving) {
+      const float middle = (near + far) / 2;
+      (body->HasReachedMoveTarget(middle) ? far : near) = middle;
+    }
+    body->Stop();  // So that the next one shows.
+    return std::round(far * 100) / 100;
+  };
+  EXPECT_EQ(next_stroll(), 8);
+  EXPECT_EQ(next_stroll(), 4);
+  deer->ChangeState(AnimalState::Wander);
+  std::vector<float> strolls;
+  for (int stroll = 0; stroll < 7; ++stroll) strolls.push_back(next_stroll());
+  EXPECT_EQ(strolls, (std::vector<float>{8, 4, 2, 1, 1, 1, 8}));
 }
 
 TEST_F(WildAnimal, PreyFleesHuntersButNotItsOwnGroup) {
@@ -155,6 +184,25 @@ TEST_F(TamedPet, FightsAnEnemyNearItsMasterAndThenStays) {
   Step(2);
   EXPECT_EQ(dog->GetState(), PetState::Idle);
   EXPECT_FALSE(dog->IsFollow());
+}
+
+TEST_F(TamedPet, LeavesWhatNeedsAToolAndEverythingWhileItsMasterIsFar) {
+  const auto foe = [](Vec3 at, std::string_view more = "") {
+    return Put<Destructible>("creatures/_creature", at,
+                             fmt::format("Destructible: {{hp: 10, target_team: Enemy{}}}", more));
+  };
+  const auto fights_within = [&](float seconds) {
+    return StepsTo([&] { return dog->GetState() == PetState::Attack; }, seconds);
+  };
+  const auto armoured = foe(dog->Position() + kForward * 2.0F, ", required_item: groups/斧头");
+  EXPECT_FALSE(fights_within(2));
+  DestroyImmediately(armoured->Owner());
+
+  player->Owner()->SetPosition(dog->Position() + kLeft * 7.0F);
+  foe(dog->Position() + kRight * 2.0F);
+  EXPECT_FALSE(fights_within(0.3F)) << "its master is beyond its sight";
+  player->Owner()->SetPosition(dog->Position() + kLeft * 2.0F);
+  EXPECT_TRUE(fights_within(2));
 }
 
 TEST_F(TamedPet, DigsOnceSoThatTheNextOrderStands) {

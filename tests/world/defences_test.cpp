@@ -1,8 +1,10 @@
 #include "data/assets/construction_data.h"
 #include "world/creature_fixture.h"
 #include "world/defences/lure.h"
+#include "world/defences/tower_attack.h"
 #include "world/defences/trap.h"
 #include "world/objects/construction.h"
+#include "world/objects/projectile.h"
 #include "world/zones/exit_zone.h"
 #include "world/zones/weather_system.h"
 #include "world/zones/zone.h"
@@ -44,6 +46,33 @@ TEST_F(Defences, TheNearestLureThatReachesAnAnimalDrawsIt) {
   EXPECT_EQ(Lure::GetNearestInRange({11, 0, 0}), weak);
   EXPECT_EQ(Lure::GetNearestInRange({12, 0, 0}), strong);
   EXPECT_FALSE(Lure::GetNearestInRange({8, 0, 0}));
+}
+
+TEST_F(Defences, ATowerKeepsItsPaceWithNobodyAboutAndShootsTheNearestEnemy) {
+  const Vec3 base(8, 0, 0);
+  const auto tower = Construction::Create(ConstructionData::Get("箭塔"), base)->GetComponent<TowerAttack>();
+  StepSeconds(1);  // Of its 1.5 s, with nothing to shoot at.
+  const auto enemy = [&](Vec3 at) {
+    return Put<Destructible>(
+        "creatures/wolf", at,
+        "AnimalWild: {wander: None, detect_range: 0, detect_360_range: 0}, Destructible: {hp: 900}");
+  };
+  const auto near = enemy(base + Vec3(0, 0, 6));
+  enemy(base + Vec3(0, 0, -9));
+  EXPECT_NEAR(StepUntil([] { return static_cast<bool>(Scene::Find<Projectile>()); }), 0.5f, 0.05f);
+
+  const auto arrow = Scene::Find<Projectile>();
+  EXPECT_EQ(arrow->damage, 15);
+  EXPECT_EQ(arrow->shooter, tower->GetComponent<Destructible>());
+  EXPECT_GT(arrow->dir.z, 0.5f) << "at the nearer one";
+  const auto another_shot = [&] {
+    return std::ranges::any_of(Scene::FindAll<Projectile>(), [&](Ref<Projectile> one) { return one != arrow; });
+  };
+  EXPECT_NEAR(StepUntil(another_shot), 1.5f, 0.05f);
+  EXPECT_LT(near->hp, near->GetMaxHP());
+
+  const auto bare = Put<TowerAttack>("world/constructions/tower", {-8, 0, 0}, "TowerAttack: {shoot_root: null}");
+  EXPECT_EQ(bare->GetShootPos(), Vec3(-8, 2, 0));
 }
 
 using Zones = CreatureTest;
@@ -102,6 +131,22 @@ components:
   weather->ChangeWeather(weather->default_weather);
   EXPECT_FALSE(rains_at(3, 12));
   EXPECT_FALSE(Scene::FindObject("Rain"));
+}
+
+TEST_F(Zones, ADrawOfWeathersThatWeighNothingFallsBackOnTheDefault) {
+  const auto weather = Build<WeatherSystem>(R"(
+components:
+  WeatherSystem:
+    group: g
+    default_weather: weather/晴天
+    weathers: [{extends: weather/雨天, probability: 0}, {extends: weather/阴天, probability: 0}])");
+  Step();
+  for (const auto& one : weather->weathers) {
+    weather->ChangeWeather(one);
+    weather->ChangeWeatherRandom();
+    EXPECT_EQ(weather->GetLightMult(), 1) << one->id;
+    EXPECT_EQ(PlayerData::Get()->GetCustomString("weather_g"), "晴天");
+  }
 }
 
 }  // namespace

@@ -85,8 +85,8 @@ class PlayerData : public std::enable_shared_from_this<PlayerData> {
   /// The held record, else the file's; a new game if that is missing or of an incompatible version.
   static std::shared_ptr<PlayerData> AutoLoad(const std::string& name);
   static std::shared_ptr<PlayerData> LoadLast();
-  /// Makes `data` current and writes it. False if it was not written; the player has then been warned, and the
-  /// earlier file stands.
+  /// Makes `data` current and writes it. False if it was not written: either the name cannot be a file's, or the
+  /// player has been warned and the earlier file stands.
   [[nodiscard]] static bool Save(std::string name, std::shared_ptr<PlayerData> data);
   [[nodiscard]] bool Save();
   static void Delete(std::string name);

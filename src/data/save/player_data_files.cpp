@@ -45,7 +45,9 @@ std::shared_ptr<PlayerData> PlayerData::NewGame() { return NewGame(GetLastSave()
 std::shared_ptr<PlayerData> PlayerData::Load(std::string name) {
   if (player_data && file_loaded == name) return player_data;
 
-  player_data = SaveTool::IsValidFilename(name) ? SaveTool::LoadFile<PlayerData>(FileOf(name)) : nullptr;
+  const auto read = SaveTool::IsValidFilename(name) ? SaveTool::LoadFile<PlayerData>(FileOf(name)) : nullptr;
+  // The reader does not make its records through `make_shared`, so a record that it made could not save itself.
+  player_data = read ? std::make_shared<PlayerData>(std::move(*read)) : nullptr;
   if (player_data) {
     file_loaded = std::move(name);
     player_data->FixData();
@@ -62,12 +64,13 @@ std::shared_ptr<PlayerData> PlayerData::AutoLoad(const std::string& name) {
 std::shared_ptr<PlayerData> PlayerData::LoadLast() { return AutoLoad(GetLastSave()); }
 
 bool PlayerData::Save(std::string name, std::shared_ptr<PlayerData> data) {
-  if (!data || !SaveTool::IsValidFilename(name)) return false;
+  if (!data || name.empty()) return false;
   data->filename = name;
   data->last_save = Time::Date();
   data->version = Platform::Application().version;
   player_data = data;
   file_loaded = name;
+  if (!SaveTool::IsValidFilename(name)) return false;
   SetLastSave(name);
 
   const std::string file = FileOf(name);
@@ -80,7 +83,6 @@ bool PlayerData::Save(std::string name, std::shared_ptr<PlayerData> data) {
 bool PlayerData::Save() { return Save(file_loaded, shared_from_this()); }
 
 void PlayerData::Delete(std::string name) {
-  if (!SaveTool::IsValidFilename(name)) return;
   if (file_loaded == name) NewGame(name);
   SaveTool::DeleteFile(FileOf(name));
 }

@@ -1,5 +1,7 @@
 #include "data/save/save_tool.h"
 
+#include <exception>
+
 #include "data/tools/error_windows.h"
 #include "engine/platform/platform.h"
 #include "engine/prelude.h"
@@ -16,7 +18,7 @@ constexpr char kCopyExtension[] = ".old";
 
 std::filesystem::path PathOf(const std::string& name) { return Platform::DataFolder() / name; }
 
-void ReportWriteFailure(const Error& error) {
+void ReportWriteFailure(const std::exception& error) {
   ErrorWindows::Log("数据存档错误！");
   Log::Warning("Error Saving Data {}", error.what());
 }
@@ -50,9 +52,11 @@ bool SaveTool::KeepCopy(const std::string& name) {
   if (!IsValidFilename(name)) return false;
   try {
     const std::string bytes = Files::Read(PathOf(name));
-    Files::Replace(PathForCopy(name, bytes), bytes);
+    const std::filesystem::path copy = PathForCopy(name, bytes);
+    Files::Replace(copy, bytes);
+    Log::Warning("Kept the earlier {} as {}", name, copy.filename().string());
     return true;
-  } catch (const Error& error) {
+  } catch (const std::exception& error) {
     ReportWriteFailure(error);
     return false;
   }
@@ -62,7 +66,7 @@ std::shared_ptr<void> SaveTool::Load(const std::string& name, const ValueType& t
   if (!DoesFileExist(name)) return nullptr;
   try {
     return Nrbf::Read(type, Files::Read(PathOf(name)));
-  } catch (const Error& error) {
+  } catch (const std::exception& error) {
     if (on_failure == OnFailure::kWarn) ErrorWindows::Log("加载数据时出错");
     Log::Warning("加载数据时出错 {}", error.what());
     return nullptr;
@@ -74,7 +78,7 @@ bool SaveTool::Save(const std::string& name, const ValueType& type, const void* 
   try {
     Files::Replace(PathOf(name), Nrbf::Write(type, record));
     return true;
-  } catch (const Error& error) {
+  } catch (const std::exception& error) {
     ReportWriteFailure(error);
     return false;
   }

@@ -8,7 +8,7 @@
 
 namespace Thornvale {
 
-/// Whole records as files of the data folder. It tells the player of a failure itself, and ignores an invalid name.
+/// Whole records as files of the data folder. It tells the player of any failure itself, and ignores an invalid name.
 class SaveTool {
  public:
   static bool IsValidFilename(const std::string& name);

@@ -51,7 +51,7 @@ class AssetManager : public AssetSingleGet<AssetManager> {
   engine::Ref<GameInfoAsset> m_游戏版本信息;          ///< The build's own copy of that configuration.
   ControlPystem m_控制系统 = ControlPystem::Windows;  ///< Control scheme.
   VersionEnum m_包体 = VersionEnum::发布;             ///< Build kind.
-  std::string m_测试码;                               ///< Test code, to be typed into the main menu's hidden window.
+  std::string m_测试码 = "860913";                    ///< Test code, to be typed into the main menu's hidden window.
 
   std::vector<std::string> m_统计字符;                       ///< Texts gathered by the developers' text collector.
   std::vector<L_品阶设置> m_品阶设置列表;                    ///< Quality tiers, from level 1.

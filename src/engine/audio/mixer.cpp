@@ -12,6 +12,8 @@ namespace {
 
 /// Released voices rest in this reserve while they fade, before they are used again.
 constexpr size_t kSpareVoices = 16;
+/// Seconds. Decoding a longer file, such as a piece of music, would hold up a frame.
+constexpr float kLongestDecodedAtOnce = 15;
 
 constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
                                       ALC_STEREO_SOFT,  //
@@ -22,6 +24,15 @@ constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
                                       0};
 
 }  // namespace
+
+/// A whole file's samples, the channels interleaved.
+struct Mixer::Decoded {
+  int channels = 0;
+  int rate = 0;
+  std::vector<int16_t> samples;
+
+  static Decoded From(SoundFile& sound) { return {sound.Channels(), sound.Rate(), sound.ReadSamples()}; }
+};
 
 /// An open device and its context.
 struct Mixer::Device {
@@ -54,12 +65,14 @@ Mixer::~Mixer() {
 
 void Mixer::SetVolume(float volume) { alListenerf(AL_GAIN, volume); }
 
-Mixer::Voice Mixer::Start(const std::filesystem::path& file, float offset, const VoiceSettings& settings) {
-  const ALuint buffer = BufferOf(file);
+std::optional<Mixer::Voice> Mixer::Start(const std::filesystem::path& file, float offset,
+                                         const VoiceSettings& settings) {
+  const std::optional<ALuint> buffer = BufferOf(file);
+  if (!buffer) return std::nullopt;
   const Voice voice = free_voices_.front();
   free_voices_.pop_front();
   alSourceStop(voice);
-  alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
+  alSourcei(voice, AL_BUFFER, static_cast<ALint>(*buffer));
   alSourcef(voice, AL_SEC_OFFSET, offset);
   Adjust(voice, settings);
   alSourcePlay(voice);
@@ -93,14 +106,26 @@ std::vector<Vec2> Mixer::Render(float seconds) {
   return frames;
 }
 
-unsigned Mixer::BufferOf(const std::filesystem::path& file) {
+std::optional<unsigned> Mixer::BufferOf(const std::filesystem::path& file) {
   if (const auto found = buffers_.find(file); found != buffers_.end()) return found->second;
-  SoundFile sound(file);
-  const std::vector<int16_t> samples = sound.ReadSamples();
+  auto pending = decoding_.find(file);
+  if (pending == decoding_.end()) {
+    SoundFile sound(file);
+    if (sound.Seconds() <= kLongestDecodedAtOnce) return Upload(file, Decoded::From(sound));
+    auto decode = [sound = std::move(sound)]() mutable { return Decoded::From(sound); };
+    pending = decoding_.emplace(file, std::async(std::launch::async, std::move(decode))).first;
+  }
+  if (pending->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
+  const Decoded sound = pending->second.get();
+  decoding_.erase(pending);
+  return Upload(file, sound);
+}
+
+unsigned Mixer::Upload(const std::filesystem::path& file, const Decoded& sound) {
   ALuint buffer = 0;
   alGenBuffers(1, &buffer);
-  alBufferData(buffer, sound.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-               static_cast<ALsizei>(std::span(samples).size_bytes()), sound.Rate());
+  alBufferData(buffer, sound.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, sound.samples.data(),
+               static_cast<ALsizei>(std::span(sound.samples).size_bytes()), sound.rate);
   return buffers_[file] = buffer;
 }
 

@@ -2,8 +2,10 @@
 
 #include <deque>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -36,8 +38,9 @@ class Mixer {
 
   void SetVolume(float volume);
 
-  /// Takes a voice and plays `file` on it from `offset` seconds.
-  Voice Start(const std::filesystem::path& file, float offset, const VoiceSettings& settings);
+  /// Takes a voice and plays `file` on it from `offset` seconds. A long file is decoded beside the game, and until it
+  /// is ready this gives nothing and takes no voice: ask again on a later frame.
+  std::optional<Voice> Start(const std::filesystem::path& file, float offset, const VoiceSettings& settings);
   void Adjust(Voice voice, const VoiceSettings& settings);
   bool HasFinished(Voice voice) const;
   /// Silences the voice and gives it back.
@@ -48,13 +51,18 @@ class Mixer {
   std::vector<Vec2> Render(float seconds);
 
  private:
-  unsigned BufferOf(const std::filesystem::path& file);
+  struct Decoded;
+
+  /// Nothing while the file is still being decoded.
+  std::optional<unsigned> BufferOf(const std::filesystem::path& file);
+  unsigned Upload(const std::filesystem::path& file, const Decoded& sound);
 
   Output output_;
   std::unique_ptr<Device> device_;
   std::vector<Voice> voices_;
   std::deque<Voice> free_voices_;  ///< Longest unused first.
   std::map<std::filesystem::path, unsigned> buffers_;
+  std::map<std::filesystem::path, std::future<Decoded>> decoding_;
 };
 
 }  // namespace engine

@@ -22,6 +22,10 @@ std::optional<Number> ParseNumber(std::string_view text) {
 
 std::string ToText(float value) { return fmt::format("{}", value == 0 ? 0.0F : value); }
 
+std::string ToText(float value, int max_decimals) {
+  return ToText(static_cast<float>(ParseNumber<double>(ToFixed(value, max_decimals)).value_or(value)));
+}
+
 std::string ToFixed(float value, int decimals, int min_digits) {
   // Rounds the number as it is written, so that 0.35 gives "0.4" although the float lies just below.
   const double written = ParseNumber<double>(ToText(value)).value_or(value);

@@ -10,6 +10,8 @@ namespace engine {
 
 /// The shortest form that reads back the same: "100", "11.25".
 std::string ToText(float value);
+/// The shortest form of the value rounded to at most `max_decimals` decimals: 36.399994 with 2 gives "36.4".
+std::string ToText(float value, int max_decimals);
 /// A fixed number of decimals, halves away from zero, padded with zeros to `min_digits` before the point:
 /// the pattern "#0.00" is `ToFixed(x, 2)` and "00" is `ToFixed(x, 0, 2)`.
 std::string ToFixed(float value, int decimals, int min_digits = 1);

@@ -1,10 +1,9 @@
 #include "engine/navigation/mesh_baker.h"
 
-#include <atomic>
-#include <future>
-#include <thread>
+#include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/parallel.h"
 #include "engine/navigation/bake_input.h"
 
 namespace engine {
@@ -77,13 +76,7 @@ class TileSorter {
 std::vector<BakedTile> BakeInParallel(std::span<const TileInput> inputs, const TileGrid& grid,
                                       const BakeSettings& settings) {
   std::vector<BakedTile> tiles(inputs.size());
-  std::atomic<size_t> next = 0;
-  const auto work = [&] {
-    for (size_t i = next++; i < inputs.size(); i = next++) tiles[i] = BakeTile(inputs[i], grid, settings);
-  };
-  std::vector<std::future<void>> workers(std::clamp<size_t>(std::thread::hardware_concurrency(), 1, inputs.size()));
-  for (auto& worker : workers) worker = std::async(std::launch::async, work);
-  for (auto& worker : workers) worker.get();
+  ParallelFor(inputs.size(), [&](size_t i) { tiles[i] = BakeTile(inputs[i], grid, settings); });
   return tiles;
 }
 

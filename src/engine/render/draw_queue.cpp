@@ -14,7 +14,6 @@ namespace {
 
 constexpr float kSmallestVisibleAngle = 0.004F;  // Radians of radius: under three pixels at 720 rows.
 constexpr float kSmallestCasterHeight = 0.04F;   // Metres; flatter things lie on the ground.
-constexpr float kGreatestShadowDrop = 6;         // Metres from a caster's underside to where its shadow lands.
 constexpr float kLowestSunHeight = 0.2F;
 constexpr int kOutlineCopies = 6;
 constexpr float kDefaultOutlineWidth = 0.008F;
@@ -64,6 +63,14 @@ bool CastsShadows(const Material& material) {
   return material.shading == Shading::kLit && !blending.alpha_test && blending.destination != BlendFactor::kOne;
 }
 
+constexpr float kShapeTolerance = 1e-4F;
+
+bool IsUpright(const Mat4& matrix) {
+  const glm::mat3 turn(matrix);
+  return KeepsAngles(turn) && turn[1].y > 0 &&
+         std::abs(turn[1].y - glm::length(turn[1])) <= kShapeTolerance * turn[1].y;
+}
+
 void GroupByState(std::vector<MeshDraw>& draws) {
   std::ranges::sort(draws, [](const MeshDraw& a, const MeshDraw& b) {
     const auto order = a.state <=> b.state;
@@ -73,12 +80,23 @@ void GroupByState(std::vector<MeshDraw>& draws) {
 
 }  // namespace
 
+bool KeepsAngles(const glm::mat3& matrix) {
+  const float scale = glm::length(matrix[0]);
+  const float tolerance = kShapeTolerance * scale * scale;
+  return scale > 0 && std::abs(glm::dot(matrix[1], matrix[1]) - scale * scale) <= tolerance &&
+         std::abs(glm::dot(matrix[2], matrix[2]) - scale * scale) <= tolerance &&
+         std::abs(glm::dot(matrix[0], matrix[1])) <= tolerance &&
+         std::abs(glm::dot(matrix[0], matrix[2])) <= tolerance && std::abs(glm::dot(matrix[1], matrix[2])) <= tolerance;
+}
+
 void DrawQueue::Begin(const View& camera_view, const Lighting& scene_lighting, const SunShadow* shadow) {
   view_ = camera_view;
   lighting_ = &scene_lighting;
   frustum_ = Frustum(view_.ViewProjection());
   shadow_box_.reset();
   if (shadow) shadow_box_.emplace(shadow->ViewProjection());
+  possible_casters_.clear();
+  lowest_receiver_ = kInfinity;
   casters_.clear();
   solids_.clear();
   see_through_.clear();
@@ -90,8 +108,11 @@ void DrawQueue::Add(const PlacedMesh& placed) {
   const float distance = glm::distance(placed.bounds.Center(), view_.eye);
   if (radius < distance * kSmallestVisibleAngle) return;
   const bool is_seen = Sees(placed.bounds);
-  const bool is_shadow_seen = placed.casts_shadows && SeesShadowOf(placed.bounds);
-  if (!is_seen && !is_shadow_seen) return;
+  const bool may_cast = placed.casts_shadows && MayCastIntoMap(placed.bounds);
+  if (!is_seen && !may_cast) return;
+  if (is_seen && placed.receives_shadows && shadow_box_ && shadow_box_->MaySee(placed.bounds)) {
+    lowest_receiver_ = std::min(lowest_receiver_, placed.bounds.min.y);
+  }
 
   const MeshData& data = placed.mesh->Data();
   for (int slot = 0; slot < data.SubMeshCount(); ++slot) {
@@ -99,7 +120,11 @@ void DrawQueue::Add(const PlacedMesh& placed) {
     const Material& material = MaterialOf(placed, slot);
     MeshDraw draw = BareDraw(placed, slot);
     draw.distance = distance + radius;
-    if (is_shadow_seen && CastsShadows(material)) casters_.push_back(draw);
+    if (may_cast && CastsShadows(material)) {
+      MeshDraw caster = draw;
+      caster.state.upright = !placed.pose && IsUpright(placed.local_to_world);
+      possible_casters_.push_back({caster, placed.bounds});
+    }
     if (!is_seen) continue;
     if (material.shading == Shading::kOutline) {
       AddOutline(draw, material.color, material.outline_width > 0 ? material.outline_width : kDefaultOutlineWidth);
@@ -139,12 +164,15 @@ bool DrawQueue::Sees(const Bounds& bounds) const {
   return frustum_.MaySee(bounds) && DistanceTo(bounds, view_.eye) < lighting_->fog_end;
 }
 
-bool DrawQueue::SeesShadowOf(const Bounds& bounds) const {
-  const float height = bounds.Size().y;
-  if (!shadow_box_ || height < kSmallestCasterHeight || !shadow_box_->MaySee(bounds)) return false;
+bool DrawQueue::MayCastIntoMap(const Bounds& bounds) const {
+  return shadow_box_ && bounds.Size().y >= kSmallestCasterHeight && shadow_box_->MaySee(bounds);
+}
+
+bool DrawQueue::CastsShadowInView(const Bounds& bounds) const {
+  // Shadows fall away from the sun, so none lands lower than the lowest shadowed thing in view.
   const Vec3& to_sun = lighting_->uniforms.to_sun;
-  const float shadow_length = (height + kGreatestShadowDrop) / std::max(to_sun.y, kLowestSunHeight);
-  return frustum_.MaySee(bounds, -to_sun * shadow_length);
+  const float drop = std::max(bounds.max.y - lowest_receiver_, 0.0F);
+  return frustum_.MaySee(bounds, -to_sun * (drop / std::max(to_sun.y, kLowestSunHeight)));
 }
 
 LampSet DrawQueue::LampsReaching(const Bounds& bounds) const {
@@ -156,6 +184,9 @@ LampSet DrawQueue::LampsReaching(const Bounds& bounds) const {
 }
 
 void DrawQueue::Sort() {
+  for (const auto& [draw, bounds] : possible_casters_) {
+    if (CastsShadowInView(bounds)) casters_.push_back(draw);
+  }
   GroupByState(casters_);
   GroupByState(solids_);
   std::ranges::stable_sort(see_through_, {},

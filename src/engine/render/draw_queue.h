@@ -14,6 +14,9 @@ struct Lighting;
 class SunShadow;
 class TriangleList;
 
+/// Turned, perhaps mirrored, and scaled alike along every axis, so that it keeps all angles.
+bool KeepsAngles(const glm::mat3& matrix);
+
 /// A mesh as a drawable hands it in. What it points to must last until the picture is drawn.
 struct PlacedMesh {
   const Mesh* mesh = nullptr;
@@ -46,13 +49,19 @@ class DrawQueue {
   void PaintEffects(TriangleList& list) const;
 
  private:
+  struct PossibleCaster {
+    MeshDraw draw;
+    Bounds bounds;
+  };
+
   struct QueuedEffect {
     const Effect* effect;
     float distance;
   };
 
   bool Sees(const Bounds& bounds) const;
-  bool SeesShadowOf(const Bounds& bounds) const;
+  bool MayCastIntoMap(const Bounds& bounds) const;
+  bool CastsShadowInView(const Bounds& bounds) const;
   LampSet LampsReaching(const Bounds& bounds) const;
   void AddSurface(MeshDraw draw, const Material& material, const PlacedMesh& placed);
   void AddOutline(MeshDraw draw, const Color& color, float width);
@@ -61,6 +70,9 @@ class DrawQueue {
   const Lighting* lighting_ = nullptr;
   Frustum frustum_{Mat4(1)};
   std::optional<Frustum> shadow_box_;
+  /// Decided once all is added, when the lowest place that a shadow can fall on is known.
+  std::vector<PossibleCaster> possible_casters_;
+  float lowest_receiver_ = 0;
   std::vector<MeshDraw> casters_;
   std::vector<MeshDraw> solids_;
   std::vector<MeshDraw> see_through_;

@@ -32,6 +32,9 @@ struct DrawState {
   Blending blending;
   bool two_sided = false;
   bool mirrored = false;  ///< A negative scale has reversed the triangles.
+  /// Turned about the vertical alone, and scaled alike along every axis, so that each face leans up or down as much as
+  /// in the mesh. Only shadow casters ask.
+  bool upright = false;
 
   auto operator<=>(const DrawState&) const = default;
 };

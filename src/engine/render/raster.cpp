@@ -60,4 +60,21 @@ void Raster::FlipVertically() {
   }
 }
 
+Raster Raster::HalfSize() const {
+  Raster half(std::max(width_ / 2, 1), std::max(height_ / 2, 1));
+  const auto mean = [](auto... channels) { return static_cast<std::uint8_t>((channels + ... + 2) / 4); };
+  for (int y = 0; y < half.height_; ++y) {
+    const int top = std::min(2 * y, height_ - 1);
+    const int bottom = std::min(2 * y + 1, height_ - 1);
+    for (int x = 0; x < half.width_; ++x) {
+      const int left = std::min(2 * x, width_ - 1);
+      const int right = std::min(2 * x + 1, width_ - 1);
+      const PackedColor a = At(left, top), b = At(right, top), c = At(left, bottom), d = At(right, bottom);
+      half.At(x, y) = {mean(a.r, b.r, c.r, d.r), mean(a.g, b.g, c.g, d.g), mean(a.b, b.b, c.b, d.b),
+                       mean(a.a, b.a, c.a, d.a)};
+    }
+  }
+  return half;
+}
+
 }  // namespace engine

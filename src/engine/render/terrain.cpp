@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/parallel.h"
 #include "engine/math/noise.h"
 #include "engine/prelude.h"
 #include "engine/render/draw_queue.h"
@@ -180,14 +181,15 @@ Ref<Mesh> Terrain::BuildCells(glm::ivec2 first, glm::ivec2 end) const {
 
 Ref<Material> Terrain::PaintLayers() const {
   Raster picture(WeightMapSize().x, WeightMapSize().y);
-  for (int z = 0; z < picture.Height(); ++z) {
+  ParallelFor(picture.Height(), [&](std::size_t row) {
+    const int z = static_cast<int>(row);
     for (int x = 0; x < picture.Width(); ++x) {
       const std::vector<float> weights = LayerWeights(x, z);
       Vec3 mixed;
       for (std::size_t layer = 0; layer < layers.size(); ++layer) mixed += layers[layer].color.Rgb() * weights[layer];
       picture.At(x, z) = Pack({mixed.r, mixed.g, mixed.b});
     }
-  }
+  });
   const Ref<Material> material = Material::Create();
   material->texture = Texture::Create(std::move(picture));
   material->mottle = mottle;

@@ -58,9 +58,12 @@ void Texture::Bind() const {
   if (!uploaded_) Allocate();
   gl::BindTexture(gl::TextureUnit::kMain, uploaded_);
   if (stale_rows_begin_ >= stale_rows_end_) return;
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, stale_rows_begin_, Width(), stale_rows_end_ - stale_rows_begin_, GL_RGBA,
-                  GL_UNSIGNED_BYTE, &Pixels().At(0, stale_rows_begin_));
-  if (has_mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
+  if (has_mipmaps_) {
+    gl::UploadImage(Pixels(), true);
+  } else {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, stale_rows_begin_, Width(), stale_rows_end_ - stale_rows_begin_, GL_RGBA,
+                    GL_UNSIGNED_BYTE, &Pixels().At(0, stale_rows_begin_));
+  }
   stale_rows_begin_ = 0;
   stale_rows_end_ = 0;
 }

@@ -75,7 +75,8 @@ void SiteFight::OnPhysicsStep() {
 
 std::string SiteFight::VitalsText() {
   const Ref<Player> player = Player::Instance();
-  return fmt::format("主角生命：{}\n主角耐力：{}\n", ToText(player->Health.Get()), ToText(player->Stamina.Get()));
+  // Fractional hits and regeneration leave values such as 95.49999, which read as noise: they show to the hundredth.
+  return fmt::format("主角生命：{}\n主角耐力：{}\n", ToText(player->Health.Get(), 2), ToText(player->Stamina.Get(), 2));
 }
 
 SiteFight::GroupSize SiteFight::f_目标生成信息(int _分数) {

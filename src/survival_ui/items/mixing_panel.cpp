@@ -36,6 +36,7 @@ void MixingPanel::OnCreated() {
 
 void MixingPanel::OnFirstFrame() {
   ItemSlotPanel::OnFirstFrame();
+  // No save holds a product that waits here, so a save hands it over first.
   TheGame::Get()->beforeSave.Add(this, [this](const std::string&) { HandOverProduct(); });
 }
 
@@ -46,10 +47,10 @@ void MixingPanel::ShowMixing(Ref<PlayerCharacter> character, Ref<MixingPot> pot,
   OpenStorage(character, uid, pot->max_items);
 }
 
+/// The product stays behind, and waits in the result cell for the next pot that is opened.
 void MixingPanel::Hide(bool instant) {
   ItemSlotPanel::Hide(instant);
   UnbindStorage();
-  HandOverProduct();
 }
 
 void MixingPanel::RefreshPanel() {

@@ -72,7 +72,7 @@ void UISlot::OnFirstFrame() {
 }
 
 void UISlot::OnFrame() {
-  if (double_timer < 0) double_timer += Time::Delta();
+  if (double_timer < 1) double_timer += Time::Delta();
   UpdateHold();
   if (IsNumberKeyPressed()) onPressKey.Invoke(this);
   key_hover = HasKeyHover();

@@ -24,8 +24,9 @@ void ActionSelectorUI::OnPhysicsStep() {
 
 void ActionSelectorUI::OnFrame() {
   ActionMenu::OnFrame();
-  if (focused || !visible || !PlayerControls::IsAnyGamePad()) return;
-  prev_panel = GetFocusedPanel();
+  const Ref<UISlotPanel> holder = GetFocusedPanel();
+  if (!holder || holder == this || !visible || !PlayerControls::IsAnyGamePad()) return;
+  prev_panel = holder;
   Focus();
 }
 

@@ -82,7 +82,9 @@ void MenuButton::RunMenu() {
   for (const Ref<MenuButton> member : group_list) member->SetArrow(member->index == selection);
 }
 
-void MenuButton::Click() { button->Click(); }
+void MenuButton::Click() {
+  if (button) button->Click();
+}
 
 void MenuButton::SetArrow(bool visible) {
   if (arrow) arrow->SetActive(visible);

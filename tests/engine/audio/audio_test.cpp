@@ -1,11 +1,14 @@
 #include "engine/audio/audio.h"
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
 #include "engine/audio/sound_file.h"
+#include "engine/audio/soundscape.h"
 #include "engine/prelude.h"
 #include "support/fixture.h"
 
@@ -132,6 +135,22 @@ TEST_F(AudioTest, WhenVoicesRunOutPriorityDecidesAndTheLoserReturnsLater) {
 
   whispers.back()->Stop();
   EXPECT_GT(Listen().left, 5 * crowded);
+}
+
+TEST_F(AudioTest, ALongPieceIsDecodedBesideTheGameAndJoinsWhereItHasGotTo) {
+  Audio::OpenLoopback();
+  const Ref<AudioSource> music =
+      support::Build<AudioSource>("components: {AudioSource: {clip: music/menu, play_on_enable: true}}");
+  const auto voiced = [] { return Soundscape::Get().Playbacks().front().voice.has_value(); };
+  support::Step(2);
+  EXPECT_FALSE(voiced()) << "the frame did not wait for the decoding";
+  for (int wait = 0; wait < 500 && !voiced(); ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    support::Step(1);
+  }
+  ASSERT_TRUE(voiced());
+  EXPECT_GT(Listen().left, kSilence);
+  EXPECT_TRUE(music->IsPlaying());
 }
 
 TEST_F(AudioTest, ADamagedFileIsAnError) {

@@ -4,6 +4,7 @@
 #include "engine/core/event.h"
 #include "engine/core/log.h"
 #include "engine/core/ordered_map.h"
+#include "engine/core/parallel.h"
 #include "engine/core/text.h"
 
 namespace engine {
@@ -15,6 +16,18 @@ struct Counter : Object {
   void Count(int amount) { total += amount; }
   int total = 0;
 };
+
+TEST(ParallelFor, DoesEachItemOnceAndPassesOnAFailure) {
+  std::vector<std::atomic<int>> done(1000);
+  ParallelFor(done.size(), [&](std::size_t i) { ++done[i]; });
+  EXPECT_TRUE(std::ranges::all_of(done, [](const std::atomic<int>& times) { return times == 1; }));
+  ParallelFor(0, [](std::size_t) { FAIL() << "there is nothing to do"; });
+  EXPECT_THROW(ParallelFor(100,
+                           [](std::size_t i) {
+                             if (i == 42) throw Error("item 42");
+                           }),
+               Error);
+}
 
 TEST(Ref, TurnsFalseWithItsObjectAndStaysAKey) {
   auto first = std::make_unique<Counter>();
@@ -72,6 +85,9 @@ TEST(OrderedMap, ReusesTheLastFreedPositionAndGrowsDuringAWalk) {
 TEST(Text, PrintsNumbersAsPeopleWriteThem) {
   EXPECT_EQ(ToText(100), "100");
   EXPECT_EQ(ToText(11.25F), "11.25");
+  EXPECT_EQ(ToText(36.399994F, 2), "36.4");
+  EXPECT_EQ(ToText(-0.004F, 2), "0");
+  EXPECT_EQ(ToText(80, 2), "80");
   EXPECT_EQ(ToFixed(0.35F, 1), "0.4");
   EXPECT_EQ(ToFixed(6.5F, 0, 2), "07");
   EXPECT_EQ(ToFixed(-0.001F, 2), "0.00");

@@ -104,6 +104,57 @@ TEST_P(Picture, TheSunCastsShadowsEvenOfWhatIsOutOfView) {
   EXPECT_NEAR(At(kZero).g, lit, 0.01F);
 }
 
+TEST_P(Picture, DrawsNoShadowThatFallsOutOfView) {
+  // A low sun behind the camera: shadows fall ahead of what casts them, and reach no lower than the floor.
+  Build<Light>("{rotation: [20, 0, 0], components: {Light: {type: directional}}}");
+  Cube({0, -1.05F, 5}, kGray, {40, 0.1F, 40})->cast_shadows = false;
+  Renderer::DrawFrame();
+  const int bare_floor = Renderer::Statistics().triangles;
+
+  const Ref<MeshRenderer> behind = Cube({0, -0.85F, -6}, kGray, Vec3(0.3F));
+  ASSERT_FALSE(behind->IsVisible());
+  Renderer::DrawFrame();
+  EXPECT_EQ(Renderer::Statistics().triangles, bare_floor) << "its shadow lies behind the camera";
+
+  const Ref<MeshRenderer> above = Cube({0, 4, -2}, kGray, Vec3(0.3F));
+  ASSERT_FALSE(above->IsVisible());
+  Renderer::DrawFrame();
+  EXPECT_GT(Renderer::Statistics().triangles, bare_floor) << "its shadow lies on the floor in view";
+}
+
+TEST_P(Picture, LeavesOutTheFacesTurnedFromTheEyeOrTheSun) {
+  // The sun stands 20 degrees up behind the camera.
+  Build<Light>("{rotation: [20, 0, 0], components: {Light: {type: directional}}}");
+  const Ref<MeshRenderer> floor = Cube({0, -1.05F, 5}, kGray, {40, 0.1F, 40});
+  floor->cast_shadows = false;
+  floor->SharedMaterial()->mottle = 0.1F;  // So that it is drawn apart from the cubes.
+  Renderer::DrawFrame();
+  const int bare_floor = Renderer::Statistics().triangles;
+  const auto added = [&] {
+    Renderer::DrawFrame();
+    return Renderer::Statistics().triangles - bare_floor;
+  };
+
+  // The eye sees the front and, edge-on, four sides; the sun sees the top and the front, and two sides edge-on.
+  Cube({0, 0, 2}, kGray, Vec3(0.5F));
+  EXPECT_EQ(added(), 10 + 8);
+  const Ref<MeshRenderer> second = Cube({1, 0, 2}, kGray, Vec3(0.5F));
+  second->Owner()->SetEulerAngles({0, 45, 0});
+  EXPECT_EQ(added(), 2 * 12 + 2 * 10) << "copies drawn together leave out only the undersides of upright ones";
+  DestroyImmediately(second->Owner());
+
+  // One triangle that faces along its own x, turned so that it faces the camera and the sun.
+  MeshData data;
+  data.AddTriangle(data.AddVertex({0, 1, 0}, kRight), data.AddVertex({0, 0, 1}, kRight),
+                   data.AddVertex({0, 0, -1}, kRight));
+  const Ref<MeshRenderer> sheet = Cube({-1, 0, 2}, kGray);
+  sheet->model = Mesh::Create(std::move(data));
+  sheet->Owner()->SetEulerAngles({0, 90, 0});
+  EXPECT_EQ(added(), 10 + 8 + 2);
+  sheet->Owner()->SetEulerAngles({0, -90, 0});
+  EXPECT_EQ(added(), 10 + 8) << "turned away from both";
+}
+
 TEST_P(Picture, LampsLightWhatIsInTheirRangeAndCone) {
   Cube({0, 0, 0.5F}, kGray, {20, 20, 1});
   const float dark = At(kZero).r;

@@ -6,6 +6,7 @@
 #include "engine/render/effects/particle_system.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/raster.h"
 #include "engine/render/sun_shadow.h"
 #include "engine/render/terrain.h"
 #include "support/fixture.h"
@@ -103,6 +104,20 @@ TEST(Terrain, IsShapedAndPaintedAsAuthored) {
   EXPECT_THAT(weights_at(90, -20), testing::ElementsAre(1, 0, 0));
   EXPECT_THAT(weights_at(110, -20), testing::ElementsAre(0, 1, 0));
   EXPECT_THAT(weights_at(500, 0), testing::ElementsAre(0, 0, 1));
+}
+
+TEST(Raster, HalvesByTheMeanOfEachSquareAndKeepsAnOddEdge) {
+  Raster image(3, 2);
+  image.At(0, 0) = {0, 0, 0, 0};
+  image.At(1, 0) = {255, 10, 0, 255};
+  image.At(0, 1) = {255, 10, 0, 255};
+  image.At(1, 1) = {1, 11, 0, 255};
+  image.At(2, 0) = {90, 90, 90, 90};
+  const Raster half = image.HalfSize();
+  ASSERT_EQ(half.Width(), 1);
+  ASSERT_EQ(half.Height(), 1);
+  EXPECT_EQ(half.At(0, 0), (PackedColor{128, 8, 0, 191}));
+  EXPECT_EQ(half.HalfSize().Width(), 1) << "a pixel is as small as it gets";
 }
 
 TEST(SunShadow, FollowsTheCameraInWholeTexels) {

@@ -155,3 +155,13 @@ TEST(InventoryHumanoidControl, SpacesDropsOutExceptAtDeath) {
   Step(3);
   EXPECT_EQ(ItemPickup::itemPickups.size(), 3U);  // With the knife and the rounds.
 }
+
+TEST(FirstPersonInventory, SizesOnlyTheLaterOfTwoHolstersFromTheSave) {
+  CreateSurvivor();
+  const auto inventory = Build<Inventory>(R"(components: {Inventory: {m_InitialContainers: [
+    {m_Name: Holster, m_Size: 2}, {m_Name: Holster, m_Size: 2}, {m_Name: Bag Pouch, m_Size: 40}]}})");
+  ASSERT_NE(Inventory::_武器栏初始空间, 2);
+  EXPECT_EQ(inventory->Containers()[0]->Count(), 2);
+  EXPECT_EQ(inventory->Containers()[1]->Count(), Inventory::_武器栏初始空间);
+  EXPECT_EQ(inventory->BagContainer()->Count(), Inventory::_背包初始空间);
+}

@@ -1,13 +1,23 @@
 #include "data/items/inventory_data.h"
+#include "engine/animation/animator.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/prelude.h"
 #include "engine/runtime/launch_settings.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "fps/core/input/fps_mobile_control.h"
+#include "fps/core/interaction/item_pickup.h"
 #include "fps/core/items/inventory.h"
+#include "fps/core/player/player_death.h"
 #include "fps/ui/hud/ui_crosshair.h"
 #include "fps/ui/hud/ui_damage_gui.h"
+#include "fps/ui/hud/ui_player_death.h"
+#include "fps/ui/hud/ui_player_interaction.h"
 #include "fps/ui/hud/ui_player_vitals.h"
+#include "fps/ui/hud/ui_screen_fader.h"
 #include "fps/ui/hud/ui_weapon_info.h"
 #include "fps/ui/kit/ui_spring.h"
 #include "fps/ui/slots/ui_item_container_interface.h"
@@ -153,3 +163,93 @@ TEST(CombatHud, HotbarAndWheelCopeWithHolstersOfAnySize) {
 }
 
 }  // namespace
+
+TEST(CombatHud, FadersCoverAtDeathFromWhereTheyAreAndClearEverFasterAfterRespawn) {
+  EnterBareFight();
+  const auto cover = Scene::Find<UI_ScreenFader>()->m_Image;
+  const auto hud = Scene::Find<UI_PlayerDeath>()->m_CanvasGroup;
+  const float opening = cover->color.a;
+  ASSERT_GT(opening, 0.1F);  // Still clearing after the opening pause.
+  ASSERT_LT(opening, 0.9F);
+
+  PlayerDeath::Instance()->m_Respawn = false;
+  Fighter().Health.Set(0);
+  Step(3);
+  EXPECT_GT(cover->color.a, opening);
+  EXPECT_LT(cover->color.a, opening + 0.1F);
+  StepSeconds(0.5F);
+  EXPECT_LT(hud->alpha, 0.3F);
+  EXPECT_GT(hud->alpha, 0);
+
+  // Stopped time holds both.
+  const float covered = cover->color.a;
+  const float shown = hud->alpha;
+  Time::SetScale(0);
+  Step(30);
+  EXPECT_EQ(cover->color.a, covered);
+  EXPECT_EQ(hud->alpha, shown);
+  Time::SetScale(1);
+
+  StepUntil([&] { return cover->color.a == 1; });
+  PlayerDeath::Instance()->Respawn();
+  const auto& fader = *Scene::Find<UI_ScreenFader>();
+  // 0.6 (1 + t) alpha a second clears in t + t²/2 = 1 / 0.6 after the pause, at t of about 1.08 s.
+  const float pause_and_clear = fader.m_FadePause + (std::sqrt(1 + 2 / fader.m_FadeSpeed) - 1);
+  EXPECT_NEAR(StepUntil([&] { return cover->color.a == 0; }), pause_and_clear, 0.05F);
+  EXPECT_GT(hud->alpha, 0.99F);
+}
+
+TEST(UIManager, DimsTheHudApartAndRestoresItWhateverChangedItMeanwhile) {
+  EnterBareFight();
+  UIManager& manager = *UIManager::Instance;
+  std::vector<Ref<ui::CanvasGroup>> groups{Scene::Find<UI_PlayerDeath>()->GetComponent<ui::CanvasGroup>()};
+  if (const auto touch = UIManager::fPS_MobileControl()) {
+    if (const auto group = touch->GetComponent<ui::CanvasGroup>()) groups.push_back(group);
+  }
+  ASSERT_TRUE(groups.front());
+
+  manager.f_独立显示(true);
+  manager.f_独立显示(true);
+  for (const auto group : groups) {
+    EXPECT_EQ(group->alpha, 0.05F);
+    EXPECT_FALSE(group->blocks_pointer);
+    group->alpha = 0.5F;
+  }
+  manager.f_独立显示(false);
+  for (const auto group : groups) {
+    EXPECT_EQ(group->alpha, 1);
+    EXPECT_TRUE(group->blocks_pointer);
+  }
+
+  // Blocking lets the pointer through a HUD that stays in sight.
+  const auto canvas = manager.Canvas()->GetComponent<ui::CanvasGroup>();
+  const float alpha = canvas->alpha;
+  manager.f_屏蔽(true);
+  EXPECT_FALSE(canvas->blocks_pointer);
+  EXPECT_EQ(canvas->alpha, alpha);
+  manager.f_屏蔽(false);
+  EXPECT_TRUE(canvas->blocks_pointer);
+}
+
+TEST(UI_PlayerInteraction, OffersASwapOnlyWithSomethingInHandAndFillsItInHalfASecond) {
+  EnterBareFight();
+  TakeOut(PistolSlot());
+  ASSERT_TRUE(Fighter().EquippedItem.Get());
+  const auto pickup = Build<ItemPickup>("{extends: fps/pickups/rifle, position: [5, 0.2, 5]}");
+  const auto prompt = Scene::Find<UI_PlayerInteraction>();
+  const auto showing = [](Ref<Animator> animator) { return animator->GetBool("Show"); };
+
+  // The view is set by hand, and no frame passes that would look again.
+  Fighter().RaycastInfo.Set(std::make_shared<RaycastInfo>(pickup->GetComponentInChildren<Collider>(), pickup));
+  EXPECT_TRUE(showing(prompt->m_EquipmentInteractionAnimator));
+  EXPECT_FALSE(showing(prompt->m_GenericInteractionAnimator));
+  for (const auto& [held, fill] : {std::pair{0.05F, 0.0F}, {0.25F, 0.5F}, {0.5F, 1.0F}, {2.0F, 1.0F}}) {
+    pickup->InteractionProgress.Set(held);
+    EXPECT_EQ(prompt->m_SwapIcon->fill_amount, fill) << held << " s";
+  }
+
+  Fighter().EquippedItem.Set(nullptr);
+  EXPECT_FALSE(showing(prompt->m_EquipmentInteractionAnimator));
+  EXPECT_TRUE(showing(prompt->m_GenericInteractionAnimator));
+  EXPECT_EQ(prompt->m_GenericText->text, pickup->InteractionText.Get());
+}

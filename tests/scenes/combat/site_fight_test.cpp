@@ -92,7 +92,7 @@ TEST(SiteFight, AHardExplorationMultipliesLootAndThePickupsHoldTheRaisedCounts) 
   EXPECT_TRUE(raised);
 }
 
-TEST(SiteFight, TheTopLeftTextCountsTheRecordAndShowsTheVitalsAsTheyAre) {
+TEST(SiteFight, TheTopLeftTextCountsTheRecordAndShowsTheVitalsToTheHundredth) {
   LoadScene("竞技场");
   const Ref<F_竞技场> arena = F_竞技场::Instance();
   arena->m_击杀次数 = 3;
@@ -104,7 +104,7 @@ TEST(SiteFight, TheTopLeftTextCountsTheRecordAndShowsTheVitalsAsTheyAre) {
   const float health = Fighter().Health.Get();
   ASSERT_NE(health, std::round(health));
   EXPECT_THAT(text, testing::HasSubstr("战绩：<color=green>3</color>/<color=red>1</color>/4\n"));
-  EXPECT_THAT(text, testing::HasSubstr(fmt::format("主角生命：{}\n", health)));
+  EXPECT_THAT(text, testing::HasSubstr(fmt::format("主角生命：{}\n", ToText(health, 2))));
 
   // Deaths raise the score, but only kills bring the goal nearer.
   FPS_Scene::m_初始难度 = 1;

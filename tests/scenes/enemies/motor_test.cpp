@@ -337,6 +337,11 @@ TEST(EnemyMotor, TakesBodyAndHeadHitsDiesDropsItsGunAndSinks) {
   EXPECT_TRUE(game.Sees("41/80(幸存者Lv1)"));
   EXPECT_EQ(L_敌方血条::Instance->m_InfoText->text, "41/80(幸存者<color=5CC8F5FF>Lv1</color>)");
   game.Picture("hit");
+  const auto health = motor->GetComponent<Mirelock::CharacterHealth>();
+  health->Health = std::nextafter(36.4F, 0.0F);  // What a few fractional hits leave.
+  L_敌方血条::Instance->f_显示(health);
+  Step();
+  EXPECT_TRUE(game.Sees("36.4/80(幸存者Lv1)"));
 
   Strike(motor, 1.1F, DamageType::Bullet, 5000, 6);
   motor->Die();

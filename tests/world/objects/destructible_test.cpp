@@ -109,5 +109,21 @@ TEST_F(DestructibleTest, AnArrowPassesItsShooterAndSceneryAndHurtsOnlyTheFirstTa
   EXPECT_EQ(lost(first) + lost(second), 7);
 }
 
+TEST_F(DestructibleTest, ACurvedShotBendsIntoItsAimAndOnlyThenFalls) {
+  const Vec3 from(10, 1.5f, 10);
+  const auto arrow = Projectile::Launch(Content::Template("world/arrow"), from, kRight, 1);
+  arrow->speed = 10;
+  arrow->SetInitialCurve(kForward, 10);  // 12.5 m, so 1.25 s.
+  StepSeconds(1.25f);
+  // Half of the way along each heading, since the blend is not made unit length, and no drop yet.
+  const Vec3 flown = arrow->Owner()->Position() - from;
+  EXPECT_NEAR(flown.x, 6.25f, 0.2f);
+  EXPECT_NEAR(flown.z, 6.25f, 0.2f);
+  EXPECT_NEAR(flown.y, 0, 0.01f);
+  StepSeconds(0.5f);
+  EXPECT_LT(arrow->Owner()->Position().y, from.y - 0.05f);
+  EXPECT_NEAR(arrow->Owner()->Position().z - from.z, 6.25f, 0.2f);
+}
+
 }  // namespace
 }  // namespace Thornvale

@@ -81,5 +81,30 @@ TEST_F(SelectableTest, CullingStopsScriptsButLeavesTheObjectSolid) {
   EXPECT_EQ(Selectable::GetByUID("oak"), tree);
 }
 
+TEST_F(SelectableTest, RangesAreStrictForSearchesButNotForUse) {
+  const auto thing = [](float x) {
+    return Build<Selectable>(fmt::format("{{position: [{}, 0, 0], components: {{Selectable: {{use_range: 2}}}}}}", x));
+  };
+  const auto first = thing(13);
+  const auto second = thing(-13);
+  const float reach = 2 + player->interact_range;
+  Step();
+
+  EXPECT_EQ(Selectable::GetNearest({10, 0, 0}, 3.01f), first);
+  EXPECT_FALSE(Selectable::GetNearest({10, 0, 0}, 3));
+  player->Owner()->SetPosition({13 - reach, 0, 0});
+  EXPECT_TRUE(first->IsInUseRange(player));
+  player->Owner()->SetPosition({13 - reach - 0.01f, 0, 0});
+  EXPECT_FALSE(first->IsInUseRange(player));
+
+  int destroyed = 0;
+  second->onDestroy.Add(second.Get(), [&] { ++destroyed; });
+  second->dont_destroy = true;
+  second->Destroy();
+  Step();
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_TRUE(second);
+}
+
 }  // namespace
 }  // namespace Thornvale

@@ -1,7 +1,9 @@
 #include "world/plants/plant.h"
 
 #include "data/assets/plant_data.h"
+#include "data/items/item_data.h"
 #include "world/world_fixture.h"
+#include "world/zones/weather_system.h"
 
 using namespace engine;
 using namespace support;
@@ -71,6 +73,23 @@ TEST_F(PlantTest, APlacedPlantGivesWayToARecordAndMayResowItself) {
   ASSERT_EQ(Plant::GetAll().size(), 1U);
   EXPECT_EQ(At()->growth_stage, 0);
   EXPECT_NE(At()->GetUID(), old_uid);
+}
+
+TEST_F(PlantTest, AStageThatNeverEndsStillBearsFruitAndRainWatersIt) {
+  const auto plant = Plant::Create(PlantData::Get("玉米苗"), kSpot, 0);
+  plant->grow_time = 0.001f;  // Not above the least time that a stage can take.
+  plant->fruit = ItemData::Get("番茄");
+  plant->fruit_grow_time = 1;
+  PassHours(1.5f);
+  StepSeconds(1);
+  EXPECT_EQ(At(), plant);
+  EXPECT_EQ(plant->growth_stage, 0);
+  EXPECT_TRUE(plant->HasFruit());
+  EXPECT_FALSE(plant->HasWater());
+
+  Build("components: {WeatherSystem: {group: g, default_weather: weather/雨天}}");
+  StepSeconds(1);
+  EXPECT_TRUE(plant->HasWater());
 }
 
 }  // namespace

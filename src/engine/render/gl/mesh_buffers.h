@@ -1,12 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "engine/render/gl/resource.h"
-
-namespace engine {
-struct MeshData;
-}
+#include "engine/render/mesh_data.h"
 
 namespace engine::gl {
 
@@ -24,10 +24,36 @@ class MeshBuffers {
   /// Binds the mesh, to be drawn with the `Instance` records of `instances` from `first_instance` on.
   void Bind(const Resource& instances, std::size_t first_instance) const;
 
+  /// The triangles of a sub-mesh whose front faces point further up than `lowest_normal_y`. They are taken from a
+  /// second copy of the indices, which holds each sub-mesh's triangles from the most upward-facing down.
+  SubMesh FacingUpFrom(int slot, float lowest_normal_y) const;
+  /// Who looks at a mesh. Each has its own choice of triangles.
+  enum class Onlooker { kSun, kEye };
+
+  /// The triangles of a sub-mesh whose front faces may be turned to a direction in the mesh's space, which may lie up
+  /// to `spread` radians from `direction`. They come from an index buffer of their own, which this binds, and are
+  /// picked afresh only when the direction has moved or spread further.
+  SubMesh FacingTowards(const MeshData& data, int slot, Onlooker onlooker, const Vec3& direction, float spread) const;
+
  private:
+  /// The triangles of a sub-mesh that may face a direction up to `spread` radians from `direction`.
+  struct Facing {
+    Resource indices{Kind::kBuffer};
+    std::uint32_t index_count = 0;
+    Vec3 direction{0};
+    float spread = 0;
+  };
+
   Resource vertex_array_{Kind::kVertexArray};
   Resource vertices_{Kind::kBuffer};
   Resource indices_{Kind::kBuffer};
+  /// For each sub-mesh, its place in the second copy of the indices, each triangle with how far up it faces.
+  struct UpwardFirst {
+    std::uint32_t first_index = 0;
+    std::vector<float> normal_ys;
+  };
+  std::vector<UpwardFirst> upward_first_;
+  mutable std::array<std::vector<Facing>, 2> facing_;  ///< By onlooker, for each sub-mesh once asked for.
 };
 
 }  // namespace engine::gl

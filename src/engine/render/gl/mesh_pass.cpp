@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
 
+#include "engine/render/draw_queue.h"
 #include "engine/render/gl/mesh_buffers.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
@@ -54,28 +57,72 @@ void SetBones(Program& program, std::span<const Mat4> pose) {
   glUniformMatrix3x4fv(program.Uniform("u_bones"), pose.size(), GL_FALSE, &rows[0][0].x);
 }
 
-}  // namespace
-
-void MeshPass::DrawDepth(std::span<const MeshDraw> draws) {
-  Prepare(draws);
-  SetBlending({});
-  for (const Run& run : runs_) Draw(run, device_.Use(Shader::kDepth, run.first->state.features));
+/// A lone mesh seen from the eye, which must lie outside its bounds, keeping its angles: in the mesh's space, the
+/// direction to the eye and how far, in radians, the directions from its other points may stray from that.
+std::optional<std::pair<Vec3, float>> EyeAsSeenBy(const MeshDraw& draw, const glm::mat3& turn, const Vec3& eye) {
+  if (!KeepsAngles(turn)) return std::nullopt;
+  const Vec3 position(draw.instance.placement[0][3], draw.instance.placement[1][3], draw.instance.placement[2][3]);
+  const Bounds& bounds = draw.state.mesh->LocalBounds();
+  const float scale = glm::length(turn[0]);
+  const Vec3 to_eye = eye - (turn * bounds.Center() + position);
+  const float distance = glm::length(to_eye);
+  const float radius = scale * glm::length(bounds.Extents());
+  if (!(distance > radius)) return std::nullopt;
+  return std::pair(glm::transpose(turn) * to_eye, std::asin(radius / distance));
 }
 
-void MeshPass::DrawSolids(std::span<const MeshDraw> draws, std::span<const Lamp> lamps) {
+/// Back faces are culled, so those that are turned away go uncounted as well as unseen.
+SubMesh PartFacing(const MeshDraw& draw, int instances, const MeshBuffers& buffers, const MeshPass::Sight& sight) {
+  using Onlooker = MeshBuffers::Onlooker;
+  const DrawState& state = draw.state;
+  const MeshData& data = state.mesh->Data();
+  if (state.pose || state.two_sided) return data.SubMeshAt(state.slot);
+  const glm::mat3 turn = glm::transpose(glm::mat3(draw.instance.placement));
+  if (instances == 1 && sight.from_the_sun) {
+    // Normals go to the world by the inverse transpose, so a normal faces the sun as much as it does the sun taken
+    // back to the mesh by the inverse.
+    const Vec3 toward = glm::inverse(turn) * sight.place;
+    if (const float length = glm::length(toward); std::isfinite(length) && length > 0) {
+      return buffers.FacingTowards(data, state.slot, Onlooker::kSun, toward, 0);
+    }
+  } else if (instances == 1) {
+    if (const auto eye = EyeAsSeenBy(draw, turn, sight.place)) {
+      return buffers.FacingTowards(data, state.slot, Onlooker::kEye, eye->first, eye->second);
+    }
+  }
+  if (!state.upright || !sight.from_the_sun) return data.SubMeshAt(state.slot);
+  // Turned about the vertical alone, a face is turned from the sun on every side if it leans further down than the
+  // sun stands up; a little more is kept for rounding.
+  constexpr float kMargin = 0.01F;
+  const Vec3& to_sun = sight.place;
+  return buffers.FacingUpFrom(state.slot, -std::sqrt(std::max(1 - to_sun.y * to_sun.y, 0.0F)) - kMargin);
+}
+
+}  // namespace
+
+void MeshPass::DrawDepth(std::span<const MeshDraw> draws, const Vec3& to_sun) {
+  Prepare(draws);
+  SetBlending({});
+  const Sight sun{to_sun, true};
+  for (const Run& run : runs_) Draw(run, device_.Use(Shader::kDepth, run.first->state.features), &sun);
+}
+
+void MeshPass::DrawSolids(std::span<const MeshDraw> draws, std::span<const Lamp> lamps, const Vec3& eye) {
   Prepare(draws);
   std::ranges::stable_sort(runs_, {},
                            [](const Run& run) { return std::pair(run.first->state.coat, run.first->distance); });
+  const Sight seen{eye};
   for (const Run& run : runs_) {
     SetStencil(run.first->state.coat);
-    Shade(run, lamps);
+    Shade(run, lamps, &seen);
   }
   SetStencil(Coat::kSurface);
 }
 
 void MeshPass::DrawInOrder(std::span<const MeshDraw> draws, std::span<const Lamp> lamps) {
   Prepare(draws);
-  for (const Run& run : runs_) Shade(run, lamps);
+  // Their triangles keep their order, for blending.
+  for (const Run& run : runs_) Shade(run, lamps, nullptr);
 }
 
 void MeshPass::Prepare(std::span<const MeshDraw> draws) {
@@ -90,7 +137,7 @@ void MeshPass::Prepare(std::span<const MeshDraw> draws) {
   if (!instances_.empty()) Stream(GL_ARRAY_BUFFER, instance_buffer_, std::as_bytes(std::span(instances_)));
 }
 
-void MeshPass::Shade(const Run& run, std::span<const Lamp> lamps) {
+void MeshPass::Shade(const Run& run, std::span<const Lamp> lamps, const Sight* sight) {
   const DrawState& state = run.first->state;
   Program& program =
       device_.Use(Shader::kMesh, run.lamps.count() > kFewLamps ? state.features | kManyLamps : state.features);
@@ -103,17 +150,18 @@ void MeshPass::Shade(const Run& run, std::span<const Lamp> lamps) {
   }
   if (state.features & kLamps) SetLamps(program, lamps, run.lamps);
   SetBlending(state.blending);
-  Draw(run, program);
+  Draw(run, program, sight);
 }
 
-void MeshPass::Draw(const Run& run, Program& program) {
+void MeshPass::Draw(const Run& run, Program& program, const Sight* sight) {
   const DrawState& state = run.first->state;
   const MeshData& data = state.mesh->Data();
   if (state.pose) SetBones(program, {state.pose, data.bones.size()});
   SetEnabled(GL_CULL_FACE, !state.two_sided);
   glFrontFace(state.mirrored ? GL_CCW : GL_CW);
-  state.mesh->Buffers().Bind(instance_buffer_, run.first_instance);
-  const SubMesh sub_mesh = data.SubMeshAt(state.slot);
+  const MeshBuffers& buffers = state.mesh->Buffers();
+  buffers.Bind(instance_buffer_, run.first_instance);
+  const SubMesh sub_mesh = sight ? PartFacing(*run.first, run.count, buffers, *sight) : data.SubMeshAt(state.slot);
   device_.DrawIndexed(sub_mesh.first_index, sub_mesh.index_count, run.count);
 }
 

@@ -115,7 +115,7 @@ void Pipeline::DrawShadowMap() {
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(kShadowSlopeBias, kShadowConstantBias);
   device_.SetView({.view_projection = shadow_.ViewProjection()});
-  meshes_.DrawDepth(world_.ShadowCasters());
+  meshes_.DrawDepth(world_.ShadowCasters(), lighting_.uniforms.to_sun);
   glDisable(GL_POLYGON_OFFSET_FILL);
   BindTexture(TextureUnit::kShadowMap, shadow_map_.DepthTexture());
 }
@@ -126,7 +126,7 @@ void Pipeline::DrawQueued(const DrawQueue& queue, bool with_sky) {
   lighting_.uniforms.eye = view.eye;
   device_.SetView(lighting_.uniforms);
   glEnable(GL_DEPTH_TEST);
-  meshes_.DrawSolids(queue.Solids(), lighting_.lamps);
+  meshes_.DrawSolids(queue.Solids(), lighting_.lamps, view.eye);
   if (with_sky) DrawSky(view);
   meshes_.DrawInOrder(queue.SeeThrough(), lighting_.lamps);
   effects_.Clear();

@@ -52,6 +52,17 @@ void BindTexture(TextureUnit unit, const Resource& texture) {
   glBindTexture(GL_TEXTURE_2D, texture.Id());
 }
 
+void UploadImage(const Raster& image, bool mipmaps) {
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels());
+  if (!mipmaps) return;
+  Raster level = image;
+  for (int index = 1; level.Width() > 1 || level.Height() > 1; ++index) {
+    level = level.HalfSize();
+    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.Width(), level.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 level.Pixels());
+  }
+}
+
 Program::Program(std::string_view vertex_shader, std::string_view fragment_shader, const std::string& defines) {
   Attach(handle_.Id(), GL_VERTEX_SHADER, vertex_shader, defines);
   Attach(handle_.Id(), GL_FRAGMENT_SHADER, fragment_shader, defines);

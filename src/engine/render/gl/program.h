@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/render/gl/resource.h"
+#include "engine/render/raster.h"
 
 namespace engine::gl {
 
@@ -12,6 +13,9 @@ namespace engine::gl {
 enum class TextureUnit { kMain, kShadowMap, kNoise, kDepth };
 
 void BindTexture(TextureUnit unit, const Resource& texture);
+/// Gives the bound texture `image` and, with `mipmaps`, every smaller level down to one pixel. Those are worked out
+/// here, since a software driver would first build a program of its own to do it.
+void UploadImage(const Raster& image, bool mipmaps);
 
 /// A linked pair of the shaders in `render/shaders/`.
 class Program {

@@ -52,8 +52,10 @@ void PostProcessingManager::ListenToPlayer() {
   m_Player->Death.AddListener(this, &PostProcessingManager::DoDeathAnim);
   m_Player->Respawn.AddListener(this, &PostProcessingManager::RestoreDefaultProfile);
   if (!m_EnableAimDOF) return;
-  m_Player->Aim.AddStartListener(
-      this, [this] { EnableDOF(m_MainProfile, m_Player->ActiveEquipmentItem.Get()->EInfo()->Aiming.UseAimBlur); });
+  m_Player->Aim.AddStartListener(this, [this] {
+    const auto item = m_Player->ActiveEquipmentItem.Get();
+    EnableDOF(m_MainProfile, item && item->EInfo()->Aiming.UseAimBlur);
+  });
   m_Player->Aim.AddStopListener(this, [this] { EnableDOF(m_MainProfile, false); });
 }
 

@@ -61,10 +61,16 @@ void Inventory::SizeFromSave() {
   _武器栏初始空间 = FreeSlots(bar) + CountMarked(bar, &TypeToggle::m_FPS);
   _背包初始空间 =
       CountMarked(bar, &TypeToggle::m_弹药) + FreeSlots(backpack) + CountMarked(backpack, &TypeToggle::m_弹药);
-  for (ContainerGenerator& description : m_InitialContainers) {
-    if (description.Name() == kHolster) description.SetSize(_武器栏初始空间);
-    if (description.Name() == kBagPouch) description.SetSize(_背包初始空间);
-  }
+  // Of two descriptions with one name, the later one is sized.
+  const auto last_named = [this](const std::string& name) {
+    ContainerGenerator* last = nullptr;
+    for (ContainerGenerator& description : m_InitialContainers) {
+      if (description.Name() == name) last = &description;
+    }
+    return last;
+  };
+  if (const auto holster = last_named(kHolster)) holster->SetSize(_武器栏初始空间);
+  if (const auto pouch = last_named(kBagPouch)) pouch->SetSize(_背包初始空间);
 }
 
 void Inventory::Watch(Ref<ItemContainer> container) {

@@ -63,6 +63,7 @@ void UI_Hotbar::NumberSlots() {
     text->size = static_cast<float>(m_NumberFontSize);
     text->rich = false;
     text->wrap = false;
+    text->takes_pointer = false;  // A press lands on the slot beneath.
   }
 }
 

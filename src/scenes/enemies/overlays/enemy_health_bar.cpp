@@ -25,8 +25,9 @@ void L_敌方血条::f_显示(Ref<Mirelock::CharacterHealth> health) {
   canvasGroup->alpha = 1;
 
   const Ref<NPC> npc = health->GetComponent<NPC>();
+  // Fractional hits leave health such as 36.399994, which reads as noise: it shows to the hundredth.
   m_InfoText->text =
-      fmt::format("{}/{}({}{})", ToText(health->Health), ToText(health->MaxHealth), npc->pCAsset->titlePro(),
+      fmt::format("{}/{}({}{})", ToText(health->Health, 2), ToText(health->MaxHealth), npc->pCAsset->titlePro(),
                   fmt::format("<color={0}>Lv{1}</color>", bule.ToHexRgba(), npc->m_等级));
 }
 

@@ -1,0 +1,44 @@
+#include <cmath>
+
+#include "engine/prelude.h"
+#include "engine/render/effects/post_process.h"
+#include "fps/core/camera/post_processing_manager.h"
+#include "fps/core/entity/player.h"
+#include "fps/core/items/item.h"
+#include "fps/core/player/player_death.h"
+#include "kit/first_person.h"
+#include "support/fixture.h"
+
+using namespace Brackfell;
+using namespace engine;
+using namespace support;
+
+TEST(PostProcessingManager, BlursOnlyForAnItemThatAsksAndGreysOutUntilRespawn) {
+  EnterBareFight();
+  const auto profile = PostProcessingManager::Instance()->m_MainPPVolume->profile;
+  const float saturation = profile->color_grading.saturation;
+  const auto blur_while_aiming = [&] {
+    Fighter().Aim.ForceStart();
+    const bool blurred = profile->depth_of_field.active;
+    Fighter().Aim.ForceStop();
+    EXPECT_FALSE(profile->depth_of_field.active);
+    return blurred;
+  };
+
+  EXPECT_FALSE(blur_while_aiming());  // Whatever the hands hold now.
+  const auto rifle = Items::Item::Create("步枪");
+  ASSERT_TRUE(Holster().AddItem(rifle));
+  Holster().SelectedSlot.Set(Holster().GetPositionOfItem(rifle));
+  StepSeconds(2);
+  EXPECT_TRUE(blur_while_aiming());
+
+  PlayerDeath::Instance()->m_Respawn = false;
+  Fighter().Health.Set(0);
+  Step();  // The death is told a frame later.
+  StepSeconds(1);
+  const float target = -100;
+  EXPECT_NEAR(profile->color_grading.saturation, saturation + (target - saturation) * (1 - std::exp(-1.0F)), 3);
+  PlayerDeath::Instance()->Respawn();
+  Step(2);
+  EXPECT_EQ(profile->color_grading.saturation, saturation);
+}
