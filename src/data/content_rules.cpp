@@ -2,16 +2,20 @@
 
 #include <unordered_set>
 
+#include <map>
+
 #include "data/items/item_data.h"
 #include "engine/content/content.h"
 #include "fps/core/items/item_info.h"
+#include "frontend/shop/rewards.h"
+#include "scenes/events/field_events_asset.h"
 
 using namespace engine;
 using namespace Thornvale;
 
 namespace {
 
-void Require(bool holds, const CraftData& row, std::string_view rule) {
+void Require(bool holds, const Asset& row, std::string_view rule) {
   if (!holds) Content::Report(row.Location(), fmt::format("{}: {}", row.GetName(), rule));
 }
 
@@ -41,6 +45,29 @@ void CheckItem(const ItemData& item) {
   CheckFirstPersonSide(item);
 }
 
+/// A save knows a scheduled event by its row's id alone. A won fight pays into the rewards box, and what does not fit
+/// it is lost.
+void CheckFieldEvents(const FieldEventsAsset& table) {
+  std::unordered_set<std::string> ids;
+  for (const FieldEventsAsset::Row& row : table.m_野外事件列表) {
+    if (!row) continue;
+    Require(ids.insert(row->id).second, table, fmt::format("another field event has the id {}", row->id));
+    std::map<Ref<ItemData>, int> quantities;
+    for (const RewardInfo& line : row->m_奖励列表) {
+      if (line.m_物品对象) quantities[line.m_物品对象] += line.m_数量;
+    }
+    if (row->m_额外奖励) ++quantities[row->m_额外奖励];
+    int slots = 0;
+    for (const auto& [item, quantity] : quantities) {
+      const int stack = std::max(item->inventory_max, 1);
+      slots += (quantity + stack - 1) / stack;
+    }
+    Require(
+        slots <= Rewards::kSlots, table,
+        fmt::format("the rewards of {} take {} slots, and the rewards box has {}", row->id, slots, Rewards::kSlots));
+  }
+}
+
 }  // namespace
 
 void CheckContentRules() {
@@ -50,4 +77,5 @@ void CheckContentRules() {
     CheckRecipe(*row);
     if (const Ref<ItemData> item = row->GetItem()) CheckItem(*item);
   }
+  for (const Ref<FieldEventsAsset> table : Content::LoadAll<FieldEventsAsset>()) CheckFieldEvents(*table);
 }

@@ -4,11 +4,17 @@
 #include "data/tools/error_windows.h"
 #include "data/tools/i_enumerator_single_object.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/screen.h"
 #include "engine/prelude.h"
+#include "engine/runtime/launch_settings.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/scroll_view.h"
 #include "frontend/configuration/cdn.h"
 #include "frontend/menu/main_menu.h"
+#include "support/driver.h"
 #include "support/fixture.h"
 
 namespace {
@@ -127,6 +133,93 @@ TEST(RotationOffset, SwaysAboutItsAuthoredRotation) {
   EXPECT_NEAR(sign->EulerAngles().y, 105, 0.1);
   support::StepSeconds(kPi);
   EXPECT_NEAR(sign->EulerAngles().y, 75, 0.1);
+}
+
+TEST(CustomTransform, ABindingSetsOneAngleAndKeepsTheOtherTwo) {
+  const std::pair<const char*, Vec3> cases[] = {{"X", {45, 20, 30}}, {"Y", {10, 45, 30}}, {"Z", {10, 20, 45}}};
+  for (const auto& [axis, angles] : cases) {
+    const auto button = support::Build<ui::Button>(fmt::format(R"(
+      rotation: [10, 20, 30]
+      components:
+        CustomTransform: {{}}
+        Button: {{onClick: [{{target: ., call: CustomTransform.transformEulerAnglesSet_{}, with: 45.0}}]}})",
+                                                               axis));
+    button->onClick.Invoke();
+    const Vec3 now = button->Owner()->EulerAngles();
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(now[i], angles[i], 0.01) << axis << " " << i;
+  }
+}
+
+TEST(CursorLockHide, HidesThePointerAndKeepsItLocked) {
+  support::Build("components: {CursorLockHide: {}}");
+  support::Step();
+  EXPECT_FALSE(Screen::CursorVisible());
+  Screen::SetCursorLocked(false);
+  support::Step();
+  EXPECT_TRUE(Screen::CursorLocked());
+}
+
+TEST(PanelPointMove, ThePanelFollowsTheDragInTheUnitsOfAScaledCanvas) {
+  const auto canvas = support::Build(R"(
+    extends: ui/canvas
+    components: {Canvas: {reference_size: [640, 360]}}
+    children:
+      - name: Panel
+        components: {Rect: {size: [200, 100]}, Image: {}, PanelPointMove: {target: .}}
+  )");
+  const auto panel = canvas->FindDescendant("Panel")->GetComponent<ui::Rect>();
+  support::Driver game;
+  support::Step();
+  const Vec2 start = panel->AnchoredPosition();
+  const Vec2 centre = Screen::Size() / 2.0F;
+  const auto move_pointer = [&](Vec2 from, Vec2 to) {
+    constexpr int kSteps = 20;
+    for (int step = 1; step <= kSteps; ++step) {
+      game.Hover(Lerp(from, to, static_cast<float>(step) / kSteps));
+      support::Step();
+    }
+  };
+  constexpr float kDragThreshold = 10;  // Canvas units within which the drag has not yet begun.
+  game.Hover(centre);
+  game.KeyDown(Key::MouseLeft);
+  move_pointer(centre, centre + Vec2(200, 100));
+  EXPECT_NEAR(Distance(panel->AnchoredPosition(), start + Vec2(100, 50)), 0, kDragThreshold);  // Scaled up twice.
+  move_pointer(centre + Vec2(200, 100), centre);
+  game.KeyUp(Key::MouseLeft);
+  EXPECT_NEAR(Distance(panel->AnchoredPosition(), start), 0, kDragThreshold);
+}
+
+TEST(ChatLinkListener, ALinkTextOutsideTheListStillScrollsIt) {
+  const auto canvas = support::Build(R"(
+    extends: ui/canvas
+    children:
+      - name: List
+        extends: ui/scroll_list
+        children:
+          - {name: Viewport/Content, children: [{components: {Rect: {size: [0, 60]}, Image: {}}, copies: 20}]}
+      - name: Links
+        components: {Rect: {anchor: bottom, at: [0, 40], size: [300, 60]}, Image: {}, ChatLinkListener: {Scroll: $List}}
+  )");
+  const auto list = canvas->FindDescendant("List")->GetComponent<ui::ScrollView>();
+  support::Driver game;
+  support::Step(2);
+  ASSERT_EQ(list->Progress(), 0);
+  game.Drag(support::Target::Named("Links"), support::Target::Named("Links", {0.5F, 3}));
+  support::Step(30);
+  EXPECT_GT(list->Progress(), 0);
+}
+
+TEST(cameraDemoCastle, FliesAlongItsOwnHeadingNoFasterAslantThanStraight) {
+  Input::UseMap(LaunchSettings::Get().input);
+  const auto camera = support::Build("{rotation: 90, components: {cameraDemoCastle: {speed: 2}}}");
+  support::Driver game;
+  game.KeyDown(Key::W);
+  game.KeyDown(Key::D);
+  support::StepSeconds(1);
+  const Vec3 moved = camera->Position();
+  EXPECT_NEAR(moved.x, std::sqrt(2.0F), 0.1);  // Forward is +x and right is -z at a yaw of 90 degrees.
+  EXPECT_NEAR(moved.z, -std::sqrt(2.0F), 0.1);
+  EXPECT_NEAR(moved.y, 0, 1e-4);
 }
 
 }  // namespace

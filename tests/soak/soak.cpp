@@ -4,8 +4,13 @@
 #include <cstdlib>
 #include <random>
 
+#include "data/save/player_data.h"
 #include "engine/platform/screen.h"
 #include "engine/prelude.h"
+#include "engine/storage/disk.h"
+#include "engine/storage/files.h"
+#include "engine/storage/json.h"
+#include "engine/storage/nrbf.h"
 #include "engine/ui/button.h"
 #include "support/fixture.h"
 #include "support/journey.h"
@@ -71,6 +76,65 @@ class Monkey {
   std::mt19937 generator;
 };
 
+/// Watches every save the game writes, and fails the run unless it reads back as the record that was written: a save
+/// that cannot be loaded, or loads as something else, only shows in a later game otherwise.
+class SaveChecker : public Disk {
+ public:
+  SaveChecker() { Substitute(this); }
+  SaveChecker(const SaveChecker&) = delete;
+  SaveChecker& operator=(const SaveChecker&) = delete;
+  ~SaveChecker() override { Substitute(nullptr); }
+
+  /// Checks the saves written since the last call.
+  void Check() {
+    for (const auto& [path, bytes, written] : std::exchange(saves, {})) {
+      std::shared_ptr<Thornvale::PlayerData> again;
+      try {
+        again = Nrbf::Read<Thornvale::PlayerData>(bytes);
+      } catch (const Error& error) {
+        Abandon(fmt::format("The save {} cannot be read: {}", path, error.what()));
+      }
+      again->FixData();  // As loading does.
+      if (again->f_版本不兼容())
+        Abandon(fmt::format("The save {} is of version \"{}\", too old to load.", path, again->version));
+      ExpectSame(path, written, ToJson(ValueTypeOf<Thornvale::PlayerData>(), again.get()));
+      ++checked;
+    }
+  }
+
+  int Checked() const { return checked; }
+
+ private:
+  struct Save {
+    std::string path;
+    std::string bytes;
+    std::string written;  ///< The record as it was when written.
+  };
+
+  int Rename(const char* from, const char* to) override {
+    const int result = Disk::Rename(from, to);
+    // Saving makes the record current before it writes it.
+    if (result == 0 && std::string_view(to).ends_with(Thornvale::PlayerData::extension)) {
+      const auto record = Thornvale::PlayerData::Get();
+      saves.push_back({to, Files::Read(to), ToJson(ValueTypeOf<Thornvale::PlayerData>(), record.get())});
+    }
+    return result;
+  }
+
+  static void ExpectSame(const std::string& path, const std::string& written, const std::string& read) {
+    if (read == written) return;
+    constexpr size_t kContext = 80;
+    const size_t at = std::ranges::mismatch(written, read).in1 - written.begin();
+    size_t from = at - std::min(at, kContext);
+    while (from > 0 && (static_cast<unsigned char>(written[from]) & 0xC0) == 0x80) --from;  // Not inside a letter.
+    Abandon(fmt::format("The save {} reads back otherwise than written, at {}:\n  written: …{}\n  read:    …{}", path,
+                        at, written.substr(from, 2 * kContext), read.substr(from, 2 * kContext)));
+  }
+
+  std::vector<Save> saves;
+  int checked = 0;
+};
+
 void ExpectFinitePositions() {
   for (const Ref<Component> component : Scene::FindAll<Component>()) {
     if (!std::isfinite(LengthSquared(component->Position()))) Abandon(component->Owner()->GetName() + " is nowhere.");
@@ -91,11 +155,14 @@ TEST_P(Soak, RandomInput) {
     fmt::print("{} on a {}, seed {}\n", kScenes[scene], phone ? "phone" : "desktop", seed);
     // Each sitting loads whatever the one before has saved.
     Play({.scene = kScenes[scene], .seed = seed, .phone = phone}, [&](Driver& game) {
+      SaveChecker saves;
       Monkey monkey(game, seed);
       while (Time::Real() < kSecondsPerSitting) {
         monkey.Move();
         ExpectFinitePositions();
+        saves.Check();
       }
+      fmt::print("{} saves read back\n", saves.Checked());
     });
   }
 }

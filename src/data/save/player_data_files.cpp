@@ -45,9 +45,7 @@ std::shared_ptr<PlayerData> PlayerData::NewGame() { return NewGame(GetLastSave()
 std::shared_ptr<PlayerData> PlayerData::Load(std::string name) {
   if (player_data && file_loaded == name) return player_data;
 
-  const auto read = SaveTool::IsValidFilename(name) ? SaveTool::LoadFile<PlayerData>(FileOf(name)) : nullptr;
-  // The reader does not make its records through `make_shared`, so a record that it made could not save itself.
-  player_data = read ? std::make_shared<PlayerData>(std::move(*read)) : nullptr;
+  player_data = SaveTool::IsValidFilename(name) ? SaveTool::LoadFile<PlayerData>(FileOf(name)) : nullptr;
   if (player_data) {
     file_loaded = std::move(name);
     player_data->FixData();

@@ -15,7 +15,7 @@ namespace {
 
 template <class Record>
 std::shared_ptr<Record> Store(PlayerData::Table<Record>& table, Record record) {
-  const auto stored = std::make_shared<Record>(std::move(record));
+  auto stored = std::make_shared<Record>(std::move(record));
   table[stored->uid] = stored;
   return stored;
 }

@@ -98,7 +98,7 @@ void Animator::UpdateAll() {
     return !animator || !animator->listed_;
   });
   // By index: hooks and events may enable further animators.
-  for (size_t i = 0; i < listed_animators.size(); ++i) {
+  for (size_t i = 0; i < listed_animators.size(); ++i) {  // NOLINT(modernize-loop-convert)
     Animator* animator = listed_animators[i].Get();
     if (animator && animator->IsActiveAndEnabled()) animator->Update();
   }

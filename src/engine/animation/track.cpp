@@ -51,6 +51,7 @@ std::array<Curve, 3> Track::MakeCurves() const {
   std::array<Curve, 3> curves;
   for (int axis = 0; axis < 3; ++axis) {
     std::vector<Curve::Key> axis_keys;
+    axis_keys.reserve(keys.size());
     for (const auto& [time, value] : keys) axis_keys.push_back({time, value[axis]});
     curves[axis] = linear_ ? Curve::Linear(std::move(axis_keys)) : Curve::Smooth(std::move(axis_keys));
   }

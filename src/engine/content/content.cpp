@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 #include <set>
 
 #include "engine/content/asset_store.h"
@@ -144,7 +145,7 @@ void Content::CheckAll() {
   }
   // Backwards, so that "resources" comes before the folders that it refers to.
   const auto classes = AssetClassesByFolder();
-  for (auto entry = classes.rbegin(); entry != classes.rend(); ++entry) CheckAssets(entry->first, entry->second);
+  for (const auto& [folder, types] : std::views::reverse(classes)) CheckAssets(folder, types);
 }
 
 }  // namespace engine

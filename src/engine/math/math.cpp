@@ -147,7 +147,7 @@ Quat Euler(Vec3 degrees) {
 
 Vec3 EulerAngles(Quat rotation) {
   const glm::dmat3 axes = glm::mat3_cast(glm::normalize(glm::dquat(rotation)));
-  const glm::dvec3 forward = axes[2];
+  const glm::dvec3& forward = axes[2];
   const double level = std::hypot(forward.x, forward.z);
   const float pitch = WrappedDegrees(std::atan2(-forward.y, level));
   // Looking straight up or down, yaw and roll turn about the same axis; all of it is reported as yaw.

@@ -42,7 +42,7 @@ NavMesh::NavMesh(BakedMesh baked)
   Check(mesh_->init(&layout));
   for (BakedTile& tile : baked.tiles) {
     Check(mesh_->addTile(tile.data.get(), tile.size, DT_TILE_FREE_DATA, 0, nullptr));
-    tile.data.release();  // The mesh owns it now.
+    (void)tile.data.release();  // The mesh owns it now.
   }
   Check(query_->init(mesh_.get(), kMaxSearchNodes));
 }
@@ -105,7 +105,8 @@ Vec3 NavMesh::JustInside(Spot spot) const {
   mesh_->getTileAndPolyByRefUnsafe(spot.polygon, &tile, &polygon);
   Vec3 sum(0);
   for (const int vertex : std::span(polygon->verts, polygon->vertCount)) {
-    sum += Vec3(tile->verts[3 * vertex], tile->verts[3 * vertex + 1], tile->verts[3 * vertex + 2]);
+    const float* corner = tile->verts + static_cast<ptrdiff_t>(3) * vertex;
+    sum += Vec3(corner[0], corner[1], corner[2]);
   }
   return MoveTowards(spot.point, sum / static_cast<float>(polygon->vertCount), kEdgeClearance);
 }

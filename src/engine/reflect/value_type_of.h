@@ -152,8 +152,14 @@ std::shared_ptr<void> ShareUntyped(void* value, void (*destroy)(void*));
 template <class T>
 constexpr ValueType MakeValueType() {
   ValueType type;
-  type.create = [] {
-    return ShareUntyped(std::make_unique<T>().release(), [](void* value) { std::default_delete<T>()(&As<T>(value)); });
+  type.create = []() -> std::shared_ptr<void> {
+    // A record that hands out shared pointers to itself must be owned by one from the start.
+    if constexpr (requires(T & value) { value.weak_from_this(); }) {
+      return std::make_shared<T>();
+    } else {
+      return ShareUntyped(std::make_unique<T>().release(),
+                          [](void* value) { std::default_delete<T>()(&As<T>(value)); });
+    }
   };
   type.assign = [](void* target, const void* source) { As<T>(target) = As<T>(source); };
   if constexpr (HasOwnReader<T>) type.read = [](const Node& node, void* value) { ReadContent(node, As<T>(value)); };

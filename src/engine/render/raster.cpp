@@ -15,7 +15,11 @@ namespace {
 
 constexpr int kChannels = sizeof(PackedColor);
 
-std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::clamp(channel, 0.0F, 1.0F) * 255 + 0.5F); }
+// Never negative, so that adding a half and truncating rounds to the nearest.
+std::uint8_t ToByte(float channel) {
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+  return static_cast<std::uint8_t>(std::clamp(channel, 0.0F, 1.0F) * 255 + 0.5F);
+}
 
 }  // namespace
 
@@ -24,7 +28,7 @@ PackedColor Pack(const Color& color) { return {ToByte(color.r), ToByte(color.g),
 Color Unpack(PackedColor color) { return {color.r / 255.0F, color.g / 255.0F, color.b / 255.0F, color.a / 255.0F}; }
 
 Raster::Raster(int width, int height, PackedColor fill)
-    : width_(width), height_(height), pixels_(width * height, fill) {}
+    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
 
 Raster Raster::LoadPng(const std::filesystem::path& file) {
   int width = 0;
@@ -46,7 +50,7 @@ void Raster::SavePng(const std::filesystem::path& file) const {
 }
 
 void Raster::Paste(int x, int y, int patch_width, int patch_height, std::span<const std::byte> patch) {
-  const std::size_t row_bytes = patch_width * kChannels;
+  const std::size_t row_bytes = static_cast<std::size_t>(patch_width) * kChannels;
   const bool inside = x >= 0 && y >= 0 && x + patch_width <= width_ && y + patch_height <= height_;
   if (!inside || patch.size() != row_bytes * patch_height) throw Error("the patch does not fit the picture");
   for (int row = 0; row < patch_height; ++row) {

@@ -41,7 +41,7 @@ Raster Texture::Decode() const {
   if (!File().ends_with(".png")) return Raster(1, 1, Premultiplied(color));
   Raster decoded = Raster::LoadPng(File());
   decoded.FlipVertically();
-  for (PackedColor& pixel : std::span(decoded.Pixels(), decoded.Width() * decoded.Height())) {
+  for (PackedColor& pixel : std::span(decoded.Pixels(), static_cast<size_t>(decoded.Width()) * decoded.Height())) {
     pixel = Premultiplied(Unpack(pixel));
   }
   return decoded;

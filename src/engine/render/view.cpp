@@ -7,7 +7,7 @@ namespace engine {
 
 Frustum::Frustum(const Mat4& view_projection) {
   const Mat4 rows = glm::transpose(view_projection);
-  for (int axis = 0; axis < 3; ++axis) {
+  for (size_t axis = 0; axis < 3; ++axis) {
     planes_[2 * axis] = rows[3] + rows[axis];
     planes_[2 * axis + 1] = rows[3] - rows[axis];
   }

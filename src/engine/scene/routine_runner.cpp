@@ -75,7 +75,7 @@ bool RoutineRunner::IsDue(const Task& task, Wait::Moment moment) {
 
 void RoutineRunner::Run(Wait::Moment moment) {
   std::vector<std::unique_ptr<Task>>& all = Tasks::Get().all;
-  for (size_t i = 0, count = all.size(); i < count; ++i) {
+  for (size_t i = 0, count = all.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert): new ones wait.
     if (IsDue(*all[i], moment)) Resume(*all[i]);
   }
   std::erase_if(all, [](const std::unique_ptr<Task>& task) { return !task->owner; });

@@ -93,7 +93,7 @@ void Scheduler::RunQueues() {
   for (auto& [order, queue] : Queue::Of(kPhase)) {
     queue.CloseGaps(kPhase);
     // What joins during the run waits for the next one, so that nothing is called twice.
-    for (size_t i = 0, count = queue.components.size(); i < count; ++i) {
+    for (size_t i = 0, count = queue.components.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
       Component* component = queue.components[i];
       if (!component) continue;
       Guarded(*component, [component] {

@@ -47,8 +47,10 @@ void Image::Paint(Painter& painter, const Area& area) const {
   if (fill_amount >= 1) {
     PaintWhole(painter, area);
   } else if (fill == Fill::kClockwise || fill == Fill::kCounterclockwise) {
-    for (float start = 0; start < fill_amount; start += 0.5F) {
-      painter.cuts = Wedge(area.Center(), start, std::min(start + 0.5F, fill_amount), fill == Fill::kClockwise);
+    constexpr float kHalfTurn = 0.5F;  // A wedge covers at most half of the circle.
+    for (int half = 0; kHalfTurn * static_cast<float>(half) < fill_amount; ++half) {
+      const float start = kHalfTurn * static_cast<float>(half);
+      painter.cuts = Wedge(area.Center(), start, std::min(start + kHalfTurn, fill_amount), fill == Fill::kClockwise);
       PaintWhole(painter, area);
     }
   } else {

@@ -2,14 +2,19 @@
 
 #include "data/items/inventory_data.h"
 #include "data/items/item_data.h"
+#include "engine/animation/animator.h"
+#include "engine/content/content.h"
 #include "engine/input/input.h"
 #include "engine/prelude.h"
 #include "engine/runtime/launch_settings.h"
 #include "fps/core/effects/light_effect.h"
 #include "fps/core/items/inventory.h"
+#include "fps/equipment/demo/equipment_instance.h"
 #include "fps/equipment/equipment_handler.h"
 #include "fps/equipment/equipment_item.h"
 #include "fps/equipment/equipment_item_info.h"
+#include "fps/equipment/rig/equipment_physics.h"
+#include "fps/equipment/rig/fp_arms_handler.h"
 #include "kit/first_person.h"
 #include "support/fixture.h"
 #include "survival/player/player_sur.h"
@@ -123,6 +128,50 @@ TEST(PlayerEquipmentController, DeathEmptiesTheHandsAndRevivalFillsThem) {
   StepSeconds(kChangeTime);
   EXPECT_EQ(Shown(), "步枪");
   EXPECT_TRUE(Fighter().UseItem.Try(false, 0));
+}
+
+TEST(EquipmentAnimationHandler, GivesTheArmsTheGripAuthoredOnTheItem) {
+  CarryOnly({"战术匕首", "指南针"});
+  const auto thumb = [] { return Rig()->FPArmsHandler()->Animator()->Bone("RightThumb")->LocalRotation(); };
+  const Quat closed = thumb();
+  Holster().SelectedSlot.Set(1);
+  StepSeconds(kChangeTime);
+  ASSERT_EQ(Shown(), "指南针");
+  EXPECT_GT(Angle(thumb(), closed), 20);  // The compass's own clip opens the hand.
+}
+
+TEST(EquipmentPhysics, TakesThePivotBelowItElseMakesOneOfItsOwn) {
+  CarryOnly({"战术匕首"});
+  const Ref<EquipmentItem> knife = Rig()->EquipmentItem();
+  const auto with =
+      Build("{components: {EquipmentPhysics: {}}, children: [{name: Pivot}]}")->GetComponent<EquipmentPhysics>();
+  const auto without = Build("components: {EquipmentPhysics: {}}")->GetComponent<EquipmentPhysics>();
+  with->Initialize(knife);
+  without->Initialize(knife);
+
+  EXPECT_EQ(with->GeneralSettings.Pivot, with->Owner()->Find("Pivot"));
+  ASSERT_TRUE(without->GeneralSettings.Pivot);
+  EXPECT_EQ(without->GeneralSettings.Pivot->GetName(), "Pivot");
+  EXPECT_FALSE(without->GeneralSettings.Pivot->Parent());
+}
+
+TEST(EquipmentInstance, CountsWhatIsFilledInAndClearingLeavesTheUsualFieldOfView) {
+  WriteContent("resources/test/lantern.yaml",
+               "{class: EquipmentInstance, m_EquipmentInfo: {equipmentName: 提灯, itemCategory: 工具, itemFOV: 9}}");
+  CarryOnly({"手电筒"});
+  const auto form = Content::Load<EquipmentInstance>("test/lantern");
+  EquipmentInstance::EquipmentInfo& info = form->m_EquipmentInfo;
+  EXPECT_EQ(form->GetNumberOfDefinedFields(), 2);  // A field of view below 10 degrees is not an answer.
+  info.itemFOV = 10;
+  info.player = &Fighter();
+  info.baseEquipmentItem = Rig()->EquipmentItem();
+  EXPECT_EQ(form->GetNumberOfDefinedFields(), 5);
+
+  info.useCustomCategory = true;
+  form->ClearInfo();
+  EXPECT_EQ(form->GetNumberOfDefinedFields(), 1);
+  EXPECT_EQ(info.itemFOV, EquipmentInstance::kUsualItemFov);
+  EXPECT_TRUE(info.useCustomCategory);
 }
 
 TEST(EquipmentHandler, SpreadsRaysByTheFirstStateThatAppliesAndByAiming) {

@@ -213,6 +213,22 @@ TEST(EnemyMotor, HoldsFireForAFriendAndMissesIntoTheSky) {
   EXPECT_EQ(PlayerHealth(), 100);
 }
 
+TEST(EnemyMotor, AShieldStopsTheShotsThatComeAtItsFront) {
+  LoadBattlefield();
+  const auto motor = Puppet("rifleman", {0, 0, 6});
+  const auto shield =
+      Build("{position: [0, 1.2, 3], components: {BoxCollider: {size: [3, 3, 0.1], trigger: true}, BulletShield: {}}}");
+  const Ref<Gun> gun = GunOf(motor);
+  gun->Bullet = nullptr;  // So that the gun's own trace decides, as at point-blank range; a visible bullet stops at
+                          // whatever it meets on its layers.
+  DriveFor(1, [&] { motor->InputAim(); });
+  Drive([&] { motor->InputFire(); }, [&] { return gun->LoadedBullets < gun->MagazineSize - 2; });
+  EXPECT_EQ(PlayerHealth(), 100);
+
+  shield->SetEulerAngles({0, 180, 0});
+  Drive([&] { motor->InputFire(); }, [&] { return PlayerHealth() < 100; });
+}
+
 TEST(EnemyMotor, ChangesWeaponsThroughItsAnimations) {
   LoadBattlefield();
   const auto motor = Puppet("gunner", {0, 0, 8});

@@ -48,6 +48,7 @@ void CookedMesh::ReduceToHull() {
 
   // The hull's own vertices are rounded to a grid, by centimetres on a large floor.
   std::vector<btVector3> corners;
+  corners.reserve(hull.vertices.size());
   for (int i = 0; i < hull.vertices.size(); ++i) corners.push_back(points[hull.original_vertex_index[i]]);
   points = std::move(corners);
 

@@ -110,7 +110,7 @@ std::optional<RayEntry> EnterPrimitive(const btCollisionShape& shape, const btVe
 std::vector<btVector3> Outline(const btConvexShape& shape) {
   std::vector<btVector3> points;
   for (int i = 0; i < 27; ++i) {
-    const btVector3 direction(i % 3 - 1, i / 3 % 3 - 1, i / 9 - 1);
+    const btVector3 direction(i % 3 - 1, i / 3 % 3 - 1, i / 9 - 1);  // NOLINT(bugprone-integer-division): a lattice.
     if (!direction.isZero()) points.push_back(shape.localGetSupportingVertex(direction));
   }
   return points;

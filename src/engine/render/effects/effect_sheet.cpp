@@ -56,7 +56,7 @@ Ref<Texture> EffectSheet::SharedTexture() {
   for (const EffectShape shape : EnumValues<EffectShape>()) {
     const Raster cell = PaintCell(shape);
     sheet->Update(static_cast<int>(shape) * kCellSize, 0, kCellSize, kCellSize,
-                  std::as_bytes(std::span(cell.Pixels(), kCellSize * kCellSize)));
+                  std::as_bytes(std::span(cell.Pixels(), static_cast<size_t>(kCellSize) * kCellSize)));
   }
   return sheet;
 }

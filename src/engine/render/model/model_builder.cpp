@@ -1,6 +1,7 @@
 #include "engine/render/model/model_builder.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/render/model/model.h"
 #include "engine/render/model/placement.h"
@@ -75,8 +76,8 @@ class Builder {
 
   /// The colour after each including line, from the innermost outwards, has had its say.
   Color Resolve(Paint paint) const {
-    for (auto inclusion = inclusions_.rbegin(); inclusion != inclusions_.rend(); ++inclusion) {
-      const Solid& solid = **inclusion;
+    for (const Solid* const solid_pointer : std::views::reverse(inclusions_)) {
+      const Solid& solid = *solid_pointer;
       const auto swap = std::ranges::find(solid.swaps, paint.name, &std::pair<std::string, Paint>::first);
       if (swap == solid.swaps.end() && !solid.color) continue;
       const float lightness = paint.lightness;

@@ -29,7 +29,7 @@ struct Sample {
 /// A square of samples with a depth test. Its y runs down.
 class Canvas {
  public:
-  explicit Canvas(int size) : size_(size), samples_(size * size) {}
+  explicit Canvas(int size) : size_(size), samples_(static_cast<size_t>(size) * size) {}
 
   void Fill(const Vec3 (&corners)[3], const Vec3 (&colors)[3]) {
     const float area = Edge(corners[0], corners[1], corners[2]);

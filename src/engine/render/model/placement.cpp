@@ -126,7 +126,7 @@ void TransformFacets(std::vector<Facet>& facets, const Mat4& matrix) {
 Vec2 HeightRange(const std::vector<Facet>& facets) {
   Vec2 range{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
   for (const Facet& facet : facets) {
-    for (Vec3 corner : facet.corners) range = {std::min(range.x, corner.y), std::max(range.y, corner.y)};
+    for (const Vec3& corner : facet.corners) range = {std::min(range.x, corner.y), std::max(range.y, corner.y)};
   }
   return range;
 }

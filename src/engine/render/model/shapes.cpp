@@ -79,7 +79,7 @@ Faces Prism(Vec3 half, float ridge_z) {
 
 Faces Lathe(const Profile& profile, int sides, float depth_share = 1) {
   std::vector<Polygon> rings;
-  for (Vec3 point : profile) {
+  for (const Vec3& point : profile) {
     rings.push_back(Circle({0, point.y, 0}, {point.x, 0, 0}, {0, 0, point.x * depth_share}, sides));
   }
   return ClosedSkin(rings);
@@ -109,8 +109,8 @@ Faces Icosahedron() {
   const Polygon upper = Circle({0, height, 0}, {2 * height, 0, 0}, {0, 0, 2 * height}, kSides);
   Faces faces;
   for (int i = 0; i < kSides; ++i) {
-    const Vec3 a = upper[i];
-    const Vec3 b = upper[(i + 1) % kSides];
+    const Vec3& a = upper[i];
+    const Vec3& b = upper[(i + 1) % kSides];
     const Vec3 below = -upper[(i + 3) % kSides];
     for (const Polygon& face : {Polygon{a, b, kUp}, Polygon{b, a, below}}) {
       faces.push_back({face});
@@ -156,7 +156,7 @@ Faces Torus(float radius, float thickness, float arc_degrees, int sides, int rin
 
 Faces Extrusion(const std::vector<Vec3>& points, float depth, float bevel) {
   Polygon outline;
-  for (Vec3 point : points) {
+  for (const Vec3& point : points) {
     const Vec3 corner{point.x, 0, point.y};
     if (std::ranges::count(outline, corner) == 0) outline.push_back(corner);
   }

@@ -77,7 +77,7 @@ class Reader {
   explicit Reader(std::string_view bytes) : in_(bytes) {}
 
   std::shared_ptr<void> Read(const Shape& shape) {
-    const std::shared_ptr<void> root = shape.type->create();
+    std::shared_ptr<void> root = shape.type->create();
     Await(ReadHeader(), shape, root.get(), root);
     for (auto record = in_.Get<RecordType>(); record != RecordType::kEnd; record = in_.Get<RecordType>()) {
       ReadObject(record);

@@ -21,7 +21,7 @@ class Bitmap {
 
   Bitmap() = default;
   Bitmap(int width, int height, Pixel fill = Pixel(0))
-      : width_(width), height_(height), pixels_(width * height, fill) {}
+      : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
   explicit Bitmap(const Raster& raster);
 
   /// A colour multiplied by its alpha, with channels from 0 to 1.

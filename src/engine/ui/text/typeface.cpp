@@ -39,7 +39,7 @@ Bitmap ToBitmap(const FT_Bitmap& source) {
   Bitmap bitmap(static_cast<int>(source.width), static_cast<int>(source.rows));
   const bool colored = source.pixel_mode == FT_PIXEL_MODE_BGRA;
   for (int y = 0; y < bitmap.Height(); ++y) {
-    const unsigned char* pixel = source.buffer + y * source.pitch;
+    const unsigned char* pixel = source.buffer + static_cast<ptrdiff_t>(y) * source.pitch;
     for (int x = 0; x < bitmap.Width(); ++x, pixel += colored ? 4 : 1) {
       bitmap.At(x, y) = colored ? Bitmap::Pixel(pixel[2], pixel[1], pixel[0], pixel[3]) : Bitmap::Pixel(*pixel);
     }

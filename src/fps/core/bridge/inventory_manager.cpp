@@ -27,7 +27,7 @@ std::shared_ptr<Item> Mirror(const PlayerSur::Entry& entry, bool TypeToggle::*ma
   const Ref<Thornvale::ItemData> row = entry->GetItem();
   const auto info = row && row->m_定义类型.*mark ? row->GetItemInfo() : nullptr;
   if (!info) return nullptr;
-  const auto item = std::make_shared<Item>(info);
+  auto item = std::make_shared<Item>(info);
   item->sur_Item = entry;
   if (!item->m_无耐久()) item->f_当前耐久()->SetFloat(entry->durability);
   if (!item->m_无弹药() && row->weapon_type == Thornvale::WeaponType::远程武器)

@@ -123,7 +123,8 @@ bool ItemContainer::AddOrSwap(const ItemContainer& sourceContainer, Ref<ItemSlot
 }
 
 int ItemContainer::RemoveItem(const std::string& name, int amount) {
-  const std::string own_name = name;  // The argument may belong to an item that is about to go.
+  // The argument may belong to an item that is about to go.
+  const std::string own_name = name;  // NOLINT(performance-unnecessary-copy-initialization)
   return RemoveWhere(Named(own_name), amount);
 }
 
