@@ -15,6 +15,7 @@
 #include "frontend/shop/player_shop.h"
 #include "frontend/shop/re_player_shop.h"
 #include "frontend/shop/shop_lattice.h"
+#include "frontend/shop/shop_panels.h"
 #include "kit/homestead.h"
 #include "kit/survival_screen.h"
 #include "kit/walking.h"
@@ -25,6 +26,7 @@
 #include "support/loopback_server.h"
 #include "survival/player/player_sur.h"
 #include "survival_ui/items/item_slot.h"
+#include "survival_ui/the_ui.h"
 
 namespace {
 
@@ -63,12 +65,15 @@ void BuyTheSecondOffer(Driver& game) {
 }
 
 void RefreshForFree(Driver& game) {
+  const auto offered = [] { return TheUI::Get()->shopPanels->m_免费刷新按钮->interactable; };
   game.WaitForText("23h");
+  EXPECT_FALSE(offered());
   game.Click("免费刷新");
   EXPECT_EQ(Offers().size(), 4) << "it is too early";
 
   Save().shop->m_免费刷新记录.back() -= 24;
   game.WaitForText("--------");
+  EXPECT_TRUE(offered());
   game.Click("免费刷新");
   EXPECT_EQ(Offers().size(), 5);
   game.WaitForText("23h59m");

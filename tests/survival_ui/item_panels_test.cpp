@@ -200,6 +200,22 @@ TEST_F(ItemPanels, OnlyAChestOffersToEmptyTheBagIntoIt) {
   EXPECT_FALSE(open_a_while(TheUI::Get()->rewardPanel, "rewards", 10));
 }
 
+TEST_F(ItemPanels, TheCraftButtonClosesTheRewardsBoxThatWouldCoverTheBar) {
+  const Ref<RewardPanel> rewards = TheUI::Get()->rewardPanel;
+  rewards->ShowStorage(player, "rewards", 10);
+  StepSeconds(0.4f);
+  ASSERT_TRUE(TheUI::m_打开奖励栏);
+  game->Click("制作");
+  StepSeconds(0.5f);
+  EXPECT_FALSE(rewards->IsVisible());
+  EXPECT_FALSE(TheUI::m_打开奖励栏);
+  EXPECT_TRUE(game->Sees("工具"));
+  // Shutting the bar leaves the closed box closed.
+  game->Click("制作");
+  StepSeconds(0.5f);
+  EXPECT_FALSE(rewards->IsVisible());
+}
+
 TEST_F(ItemPanels, TheRecipeSheetMarksWhatIsLackingAndTheBarOpensAgain) {
   Put(0, "树枝", 2);
   Put(1, "石头", 1);

@@ -62,5 +62,7 @@ void ShopPanels::OnPhysicsStep() {
   m_金玉米->text = std::to_string(playerData->m_金玉米);
   m_免费刷新时间->Owner()->SetActive(true);
   m_免费刷新时间->text = CountdownText(PlayerShop::MinutesToFreeRefresh());
+  // Dimmed until the countdown runs out, since a click before then does nothing.
+  m_免费刷新按钮->interactable = PlayerShop::m_免费刷新();
   m_广告刷新按钮->Owner()->SetActive(GameInfoAsset::Instance()->bateInfo->m_开启广告);
 }

@@ -6,6 +6,7 @@
 #include "engine/prelude.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "frontend/shop/reward_panel.h"
 #include "survival/camera/the_camera.h"
 #include "survival/controls/player_controls.h"
 #include "survival/controls/player_controls_mouse.h"
@@ -23,6 +24,7 @@
 #include "survival_ui/items/item_slot.h"
 #include "survival_ui/menus/action_selector.h"
 #include "survival_ui/menus/action_selector_ui.h"
+#include "survival_ui/the_ui.h"
 #include "world/objects/buildable.h"
 
 using namespace engine;
@@ -194,7 +196,11 @@ void PlayerUI::OnClickCraft() {
 }
 
 void PlayerUI::ToggleCrafting() {
-  if (const Ref<CraftPanel> categories = CraftPanel::Get(player_id)) categories->Toggle(false);
+  const Ref<CraftPanel> categories = CraftPanel::Get(player_id);
+  if (!categories) return;
+  // The rewards box stands in front of every window, so it makes way for the bar rather than hide it.
+  if (!categories->IsVisible() && TheUI::m_打开奖励栏) TheUI::Get()->rewardPanel->Hide();
+  categories->Toggle(false);
 }
 
 void PlayerUI::OnClickJump() {
