@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 source tools/prepare.sh
+install_packages build tidy
 
 [[ -f build/release/compile_commands.json ]] || cmake --preset release >&2
 mkdir -p build/tidy
