@@ -36,6 +36,7 @@ void FrameOfComponents(benchmark::State& state) {
 
 void LoopOfVirtualCalls(benchmark::State& state) {
   std::vector<std::unique_ptr<PlainObject>> objects;
+  objects.reserve(kComponents);
   for (int i = 0; i < kComponents; ++i) objects.push_back(std::make_unique<PlainCounter>());
   for (auto _ : state) {
     for (const auto& object : objects) object->OnFrame();
