@@ -21,7 +21,7 @@ Budget::Timed ShelterFrames(int animals) {
                                  i % 2 == 0 ? "rabbit" : "deer", i, pos.x, pos.y, pos.z));
     }
     support::StepSeconds(2);
-    for (auto _ : state) support::Step();
+    for ([[maybe_unused]] auto iteration : state) support::Step();
   };
 }
 

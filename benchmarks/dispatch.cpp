@@ -30,14 +30,15 @@ struct PlainCounter : PlainObject {
 void FrameOfComponents(benchmark::State& state) {
   for (int i = 0; i < kComponents; ++i) engine::SceneObject::Create("Counter")->AddComponent<FrameCounter>();
   support::Step();
-  for (auto _ : state) support::Step();
+  for ([[maybe_unused]] auto iteration : state) support::Step();
   engine::Scene::Clear();
 }
 
 void LoopOfVirtualCalls(benchmark::State& state) {
   std::vector<std::unique_ptr<PlainObject>> objects;
+  objects.reserve(kComponents);
   for (int i = 0; i < kComponents; ++i) objects.push_back(std::make_unique<PlainCounter>());
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto iteration : state) {
     for (const auto& object : objects) object->OnFrame();
   }
 }

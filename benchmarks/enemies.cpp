@@ -62,7 +62,7 @@ double FightSpeed() {
 Budget::Timed FightFrames(int enemies) {
   return [enemies](benchmark::State& state) {
     BeginFight(enemies);
-    for (auto _ : state) support::Step();
+    for ([[maybe_unused]] auto iteration : state) support::Step();
   };
 }
 

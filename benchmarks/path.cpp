@@ -73,7 +73,7 @@ int CornersByLibrary(const dtNavMeshQuery& query, const Trip& trip) {
 
 void PathsThroughEngine(benchmark::State& state) {
   const std::vector<Trip> trips = PlanTrips();
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto iteration : state) {
     for (const Trip& trip : trips) benchmark::DoNotOptimize(Navigation::FindPath(trip.from, trip.to));
   }
 }
@@ -82,7 +82,7 @@ void PathsOnLibrary(benchmark::State& state) {
   const std::vector<Trip> trips = PlanTrips();
   dtNavMeshQuery query;
   query.init(&NavSurface::Current()->GetMesh()->Tiles(), kMaxSearchNodes);
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto iteration : state) {
     for (const Trip& trip : trips) benchmark::DoNotOptimize(CornersByLibrary(query, trip));
   }
 }

@@ -56,8 +56,10 @@ Ray Shot(int index) {
 
 template <class Cast>
 void CastShots(benchmark::State& state, Cast cast) {
+  constexpr int kShots = 1000;
   std::vector<Ray> shots;
-  for (int i = 0; i < 1000; ++i) shots.push_back(Shot(i));
+  shots.reserve(kShots);
+  for (int i = 0; i < kShots; ++i) shots.push_back(Shot(i));
   for ([[maybe_unused]] auto iteration : state) {
     for (const Ray& shot : shots) benchmark::DoNotOptimize(cast(shot));
   }

@@ -28,13 +28,13 @@ std::filesystem::path SaveFullWorld() {
 
 void SaveTheGame(benchmark::State& state) {
   SaveFullWorld();
-  for (auto _ : state) benchmark::DoNotOptimize(PlayerData::Get()->Save());
+  for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(PlayerData::Get()->Save());
 }
 
 void WriteItsBytes(benchmark::State& state) {
   const std::filesystem::path file = SaveFullWorld();
   const std::string bytes = Files::Read(file);
-  for (auto _ : state) Files::Replace(file, bytes);
+  for ([[maybe_unused]] auto iteration : state) Files::Replace(file, bytes);
 }
 
 const Budget kSave("save", AtMost(5), SaveTheGame, WriteItsBytes);

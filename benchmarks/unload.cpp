@@ -18,7 +18,7 @@ class BusyComponent : public engine::Component {
 Budget::Timed Unloading(int objects) {
   return [objects](benchmark::State& state) {
     support::WriteContent("scenes/empty.yaml", "");
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto iteration : state) {
       state.PauseTiming();
       for (int i = 0; i < objects; ++i) engine::SceneObject::Create("Busy")->AddComponent<BusyComponent>();
       support::Step();

@@ -29,7 +29,7 @@ Ref<WorldGenerator> BuildDefaultWorld() {
 
 void BuildWorld(benchmark::State& state) {
   const auto generator = BuildDefaultWorld();
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto iteration : state) {
     state.PauseTiming();
     generator->ClearWorld();
     support::Step();
@@ -40,7 +40,7 @@ void BuildWorld(benchmark::State& state) {
 
 void BakeNavigation(benchmark::State& state) {
   const auto generator = BuildDefaultWorld();
-  for (auto _ : state) generator->GenerateNavmesh();
+  for ([[maybe_unused]] auto iteration : state) generator->GenerateNavmesh();
 }
 
 double GameSecondsPerRealSecond() {

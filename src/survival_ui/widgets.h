@@ -13,7 +13,7 @@ class CanvasGroup;
 class Dropdown;
 class Image;
 class PointerTrigger;
-class Rect;
+class Rect;  // NOLINT(bugprone-forward-declaration-namespace): the component, not engine::Rect of numbers
 class ScrollView;
 class Sprite;
 class Text;

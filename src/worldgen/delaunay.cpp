@@ -124,10 +124,10 @@ void FlipEdge(Triangulation& mesh, int a1) {
 
 bool ShouldFlip(std::span<const Point> sites, const Triangulation& mesh, const HalfEdge& edge) {
   if (edge.oppositeEdge == HalfEdge::kNone) return false;
-  const Point a = sites[edge.v];
-  const Point b = sites[mesh.edges[edge.nextEdge].v];
-  const Point c = sites[mesh.StartOf(edge)];
-  const Point d = sites[mesh.edges[mesh.edges[edge.oppositeEdge].nextEdge].v];
+  const Point& a = sites[edge.v];
+  const Point& b = sites[mesh.edges[edge.nextEdge].v];
+  const Point& c = sites[mesh.StartOf(edge)];
+  const Point& d = sites[mesh.edges[mesh.edges[edge.oppositeEdge].nextEdge].v];
   return IsPointInsideOutsideOrOnCircle(a, b, c, d) < 0 && IsQuadrilateralConvex(a, b, c, d) &&
          IsPointInsideOutsideOrOnCircle(b, c, d, a) >= 0;
 }

@@ -46,8 +46,8 @@ std::vector<Point> ChainEdges(const std::vector<VoronoiEdge>& edges) {
 std::vector<Point> ClipPolygon(const std::vector<Point>& polygon, const Plane& plane) {
   std::vector<Point> clipped;
   for (size_t i = 0; i < polygon.size(); ++i) {
-    const Point from = polygon[i];
-    const Point to = polygon[(i + 1) % polygon.size()];
+    const Point& from = polygon[i];
+    const Point& to = polygon[(i + 1) % polygon.size()];
     const double d1 = plane.DistanceTo(from);
     const double d2 = plane.DistanceTo(to);
     if ((d1 > 0) != (d2 > 0)) clipped.push_back(from + (to - from) * (d1 / (d1 - d2)));

@@ -96,7 +96,7 @@ Ref<Character> ProvokeAWolf(Driver& game) {
 std::string KillAWolf(Driver& game) {
   ChooseAction(game, "长矛", "装备");
   const auto wolf = ProvokeAWolf(game);
-  const std::string uid = wolf->GetUID();
+  std::string uid = wolf->GetUID();
   game.Click(wolf->GetDestructible()->GetCenter());
   StepUntil([&] { return wolf->GetDestructible()->hp < wolf->GetDestructible()->GetMaxHP(); });
   StepSeconds(0.3F);

@@ -83,7 +83,7 @@ void WalkRoundABoulder(Driver& game) {
 /// Answers its uid.
 std::string TakeAFind(Driver& game) {
   const auto find = NearestToPlayer(Item::GetAll(), [](const Item&) { return true; });
-  const std::string uid = find->GetUID();
+  std::string uid = find->GetUID();
   const std::string item_id = find->data->id;
   WalkTo(game, find->Position());
   TapThing(game, find);

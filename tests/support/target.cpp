@@ -73,7 +73,7 @@ std::optional<Place> LocateNamed(const std::string& path, Vec2 share) {
   for (const Ref<SceneObject> root : Scene::Roots()) CollectNamed(root, "/" + path, objects);
   std::optional<Place> covered;
   for (const Ref<SceneObject> object : objects) {
-    const std::optional<Place> place = LocateObject(object, share);
+    std::optional<Place> place = LocateObject(object, share);
     if (place && place->reachable) return place;
     if (!covered) covered = place;
   }

@@ -89,9 +89,11 @@ TEST_F(WildAnimal, ALureNarrowsItsStrollsByHalvesAndAnyNewStateWidensThemAgain) 
   EXPECT_EQ(next_stroll(), 8);
   EXPECT_EQ(next_stroll(), 4);
   deer->ChangeState(AnimalState::Wander);
+  const std::vector<float> expected{8, 4, 2, 1, 1, 1, 8};
   std::vector<float> strolls;
-  for (int stroll = 0; stroll < 7; ++stroll) strolls.push_back(next_stroll());
-  EXPECT_EQ(strolls, (std::vector<float>{8, 4, 2, 1, 1, 1, 8}));
+  strolls.reserve(expected.size());
+  for (size_t stroll = 0; stroll < expected.size(); ++stroll) strolls.push_back(next_stroll());
+  EXPECT_EQ(strolls, expected);
 }
 
 TEST_F(WildAnimal, PreyFleesHuntersButNotItsOwnGroup) {

@@ -232,7 +232,7 @@ children: [{{name: Zone, components: {{SphereCollider: {{radius: 15, trigger: tr
       EXPECT_LE(object->Position().x, 0);
       EXPECT_LE(Length(object->Position()), 15);
     }
-    const auto census = Census();
+    auto census = Census();
     DestroyImmediately(meadow->Owner());
     return census;
   };

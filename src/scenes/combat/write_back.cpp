@@ -32,7 +32,7 @@ PlayerSur::Entry EntryOf(Item& item) {
 }
 
 PlayerSur::Inventory RewardsBox() {
-  const auto box = InventoryData::Get(Thornvale::InventoryType::Rewards, PlayerSur::kRewardsUid);
+  auto box = InventoryData::Get(Thornvale::InventoryType::Rewards, PlayerSur::kRewardsUid);
   box->size = std::min(box->size, kRewardsBoxSize);
   return box;
 }

@@ -22,5 +22,7 @@ class L_地点目标_窗口子目录 : public engine::Component {
  private:
   void OnFirstFrame() override;
 
-  engine::Ref<L_随机事件窗口> m__随机事件窗口;  ///< The window that holds it.
+  /// The window that holds it. The field keeps its established name; no name of the implementation is spelt in
+  /// these letters.
+  engine::Ref<L_随机事件窗口> m__随机事件窗口;  // NOLINT(bugprone-reserved-identifier)
 };

@@ -30,7 +30,7 @@ void ShowLine(Ref<ui::Text> line, bool applies, std::string_view label, const Va
 }
 
 std::string DurabilityText(float left, float full) {
-  const std::string text = ToFixed(left, 1);
+  std::string text = ToFixed(left, 1);
   if (!(full > 0 && left / full < kWornShare)) return text;
   return AssetManager::f_颜色(text, CustomTools::比例颜色转化(kWhite, kRed, 1 - left / (kWornShare * full)));
 }

@@ -91,15 +91,15 @@ std::shared_ptr<RegrowthData> Regrowth::CreateRegrowthData(const std::string& ui
                                                            const std::string& scene, Vec3 pos, Quat rot,
                                                            LayerMask layer, float scale, float duration,
                                                            float probability) {
-  const auto record = std::make_shared<RegrowthData>(RegrowthData{.data_id = id,
-                                                                  .uid = uid,
-                                                                  .scene = scene,
-                                                                  .pos = pos,
-                                                                  .rot = rot,
-                                                                  .layer = static_cast<int>(layer.bits),
-                                                                  .scale = scale,
-                                                                  .time = duration,
-                                                                  .probability = probability});
+  auto record = std::make_shared<RegrowthData>(RegrowthData{.data_id = id,
+                                                            .uid = uid,
+                                                            .scene = scene,
+                                                            .pos = pos,
+                                                            .rot = rot,
+                                                            .layer = static_cast<int>(layer.bits),
+                                                            .scale = scale,
+                                                            .time = duration,
+                                                            .probability = probability});
   PlayerData::Get()->AddWorldRegrowth(uid, record);
   return record;
 }

@@ -79,7 +79,7 @@ TEST(EnemyMind, EveryKindFindsAPlayerWhoWaitsInAnEncounter) {
     LoadScene(scene);
     StepSeconds(1);
     for (const std::string kind : {"goblin", "skeleton", "mutant", "shield_bearer", "gunner", "grenadier"}) {
-      SCOPED_TRACE(scene + " " + kind);
+      SCOPED_TRACE(fmt::format("{} {}", scene, kind));
       Fighter().Health.Set(100);
       const auto enemy = Instantiate(Content::Template("enemies/" + kind), FPS_Scene::f_目标生成位置(), kIdentity);
       enemy->GetComponent<FighterBrain>()->GuessDistance = 0;

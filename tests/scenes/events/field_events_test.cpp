@@ -138,6 +138,7 @@ TEST(FieldEventsPanel, MarksTheChosenRowAloneAndAnAdvertisementReplacesOnlyItsEv
 
   const auto chosen = events[2];
   std::vector<std::string> others;
+  others.reserve(events.size());
   for (const auto& entry : events) others.push_back(entry == chosen ? "" : entry->id);
   const int corn = PlayerData::Get()->m_金玉米;
   FieldEventsPanel::Instance->f_刷新();

@@ -22,7 +22,7 @@ class PlayerFacade : public PlayerTest {
  protected:
   PlayerSur::Inventory WearBackpack(int size) const {
     Wear(EquipSlot::背包, "小背包");
-    const auto contents = InventoryData::Get(InventoryType::Bag, PlayerSur::f_已装备背包()->uid);
+    auto contents = InventoryData::Get(InventoryType::Bag, PlayerSur::f_已装备背包()->uid);
     contents->size = size;
     return contents;
   }
