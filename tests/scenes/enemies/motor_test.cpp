@@ -270,6 +270,21 @@ TEST(EnemyMotor, HidesBehindLowCoverRisesToFireAndWalksOut) {
   EXPECT_TRUE(second->Users().empty());
 }
 
+TEST(EnemyMotor, KeepsItsCoverWhileOffTheGround) {
+  LoadBattlefield("  - {extends: covers/sandbag_line, position: [0, 0, 6]}\n");
+  const auto motor = Puppet("rifleman", {1, 0, 9});
+  WalkIntoCover(motor, {1, 0, 6.6F});
+  const Ref<Cover> cover = motor->Cover();
+  ASSERT_TRUE(cover);
+  motor->Owner()->SetPosition(motor->Position() + kUp * 0.4F);  // Still low enough for the cover to hide it.
+  Step(1);
+  ASSERT_FALSE(motor->IsGrounded());
+  Drive([&] { motor->InputImmediateCoverSearch(); }, [&] { return motor->IsGrounded(); }, 3);
+  EXPECT_EQ(motor->Cover(), cover);
+  DriveFor(0.5F, [&] { motor->InputImmediateCoverSearch(); });
+  EXPECT_EQ(motor->Cover(), cover);
+}
+
 TEST(EnemyMotor, PeeksRoundBothEndsOfATallCover) {
   Driver game;
   LoadBattlefield("  - {extends: covers/wall, position: [0, 0, 7]}\n");

@@ -76,7 +76,8 @@ void CharacterMotor::updateCover(bool isForcedToMaintain) {
   } else {
     _coverSearch.Clear();
   }
-  if (wasInCover && (isForcedToMaintain || !_isGrounded || _isMoving || !IsAiming()))
+  // A body in the air has nothing to measure its cover by, so it keeps the one it held until it lands.
+  if (wasInCover && _isGrounded && (isForcedToMaintain || _isMoving || !IsAiming()))
     _cover.Maintain(_coverSearch, position);
 
   _potentialCover = nullptr;
