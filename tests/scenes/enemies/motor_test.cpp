@@ -17,6 +17,7 @@
 #include "scenes/enemies/layers.h"
 #include "scenes/enemies/npc.h"
 #include "scenes/enemies/overlays/enemy_health_bar.h"
+#include "scenes/enemies/util.h"
 #include "scenes/enemies/weapons/grenade.h"
 #include "scenes/enemies/weapons/gun.h"
 #include "support/driver.h"
@@ -318,6 +319,43 @@ TEST(EnemyMotor, PeeksRoundBothEndsOfATallCover) {
     if (x > 0) motor->Die();
     if (x < 0) DestroyImmediately(motor->Owner());
     EXPECT_TRUE(cover->Users().empty());
+  }
+}
+
+TEST(EnemyMotor, InTheMiddleOfATallCoverFollowsItsAimToASideAndStepsBackToFire) {
+  LoadBattlefield("  - {extends: covers/wall, position: [0, 0, 7]}\n");
+  const auto motor = Puppet("rifleman", {0, 0, 9});
+  WalkIntoCover(motor, {0, 0, 7.6F});
+  ASSERT_TRUE(motor->IsInTallCover());
+  DriveFor(0.5F, [&] { motor->InputStandLeft(); });
+  const Vec3 hidden = motor->Position();
+
+  // Yaws to the right of the cover's forward axis, which faces the origin.
+  struct Case {
+    float degreesRight;
+    bool aims;
+    bool standsLeft;
+  };
+  for (const Case each : {Case{0, true, true}, Case{60, false, true}, Case{10, true, true}, Case{30, true, false}}) {
+    SCOPED_TRACE(each.degreesRight);
+    SCOPED_TRACE(each.aims);
+    const Vec3 target = hidden + Util::HorizontalVector(180 + each.degreesRight) * 10.0F + kPlayerChest;
+    motor->SetBodyTarget(target);
+    motor->SetAimTarget(target);
+    float farthest = 0;
+    DriveFor(1.5F, [&] {
+      if (each.aims) motor->InputAim();
+      farthest = std::max(farthest, motor->Position().z - hidden.z);
+    });
+    EXPECT_EQ(motor->IsStandingLeftInCover(), each.standsLeft);
+    // Straight over the top, away from the corners, it steps back from the wall instead of round an end.
+    if (each.degreesRight == 0) {
+      EXPECT_GT(farthest, 0.4F);
+      EXPECT_LT(std::abs(motor->Position().x - hidden.x), 0.1F);
+    }
+    motor->SetBodyTarget(kPlayerChest);
+    motor->SetAimTarget(kPlayerChest);
+    DriveFor(1.5F, [] {});
   }
 }
 
