@@ -20,9 +20,9 @@ float AffordableCellSize(float area, float radius) {
 }
 
 /// Nothing when the baked box holds no geometry.
-std::optional<TileGrid> LayOutGrid(std::span<const BakeShape> shapes, const BakeSettings& settings) {
+std::optional<TileGrid> LayOutGrid(std::span<const BakeShape* const> shapes, const BakeSettings& settings) {
   Bounds geometry = Bounds::Empty();
-  for (const BakeShape& shape : shapes) geometry.Add(shape.bounds);
+  for (const BakeShape* shape : shapes) geometry.Add(shape->bounds);
 
   TileGrid grid;
   grid.min = glm::max(geometry.min, settings.center - settings.size / 2.0F);
@@ -35,12 +35,15 @@ std::optional<TileGrid> LayOutGrid(std::span<const BakeShape> shapes, const Bake
   return grid;
 }
 
-/// Hands each tile the geometry that reaches into it or its border.
+/// Hands each tile that is asked for the geometry that reaches into it or its border.
 class TileSorter {
  public:
-  explicit TileSorter(const TileGrid& grid)
-      : grid_(grid), count_(glm::ceil(Level(grid_.max - grid_.min) / grid_.TileSize())), tiles_(count_.x * count_.y) {
-    for (int i = 0; i < count_.x * count_.y; ++i) tiles_[i].place = {i % count_.x, i / count_.x};
+  TileSorter(const TileGrid& grid, std::span<const glm::ivec2> places)
+      : grid_(grid), count_(grid.Count()), index_(count_.x * count_.y, -1), tiles_(places.size()) {
+    for (size_t i = 0; i < places.size(); ++i) {
+      tiles_[i].place = places[i];
+      index_[places[i].y * count_.x + places[i].x] = static_cast<int>(i);
+    }
   }
 
   void Add(const BakeShape& shape) {
@@ -56,41 +59,60 @@ class TileSorter {
   std::span<const TileInput> Tiles() const { return tiles_; }
 
  private:
-  static Vec2 Level(Vec3 point) { return {point.x, point.z}; }
-
   void ForTilesNear(Vec3 min, Vec3 max, auto visit) {
-    const float border = grid_.BorderCells() * grid_.cell_size;
-    const glm::ivec2 first = glm::max(glm::ivec2(glm::floor((Level(min - grid_.min) - border) / grid_.TileSize())), 0);
-    const glm::ivec2 last =
-        glm::min(glm::ivec2(glm::floor((Level(max - grid_.min) + border) / grid_.TileSize())), count_ - 1);
-    for (int row = first.y; row <= last.y; ++row) {
-      for (int column = first.x; column <= last.x; ++column) visit(tiles_[row * count_.x + column]);
+    const TileRange range = grid_.TilesNear({min, max});
+    for (int row = range.first.y; row <= range.last.y; ++row) {
+      for (int column = range.first.x; column <= range.last.x; ++column) {
+        const int index = index_[row * count_.x + column];
+        if (index >= 0) visit(tiles_[index]);
+      }
     }
   }
 
   const TileGrid& grid_;
   glm::ivec2 count_;
+  std::vector<int> index_;  ///< Of each tile of the grid in `tiles_`, or -1.
   std::vector<TileInput> tiles_;
 };
 
+std::vector<glm::ivec2> AllPlaces(const TileGrid& grid) {
+  const glm::ivec2 count = grid.Count();
+  std::vector<glm::ivec2> places;
+  for (int row = 0; row < count.y; ++row) {
+    for (int column = 0; column < count.x; ++column) places.emplace_back(column, row);
+  }
+  return places;
+}
+
 std::vector<BakedTile> BakeInParallel(std::span<const TileInput> inputs, const TileGrid& grid,
-                                      const BakeSettings& settings) {
+                                      const BakeSettings& settings, const std::atomic<bool>* cancelled = nullptr) {
   std::vector<BakedTile> tiles(inputs.size());
-  ParallelFor(inputs.size(), [&](size_t i) { tiles[i] = BakeTile(inputs[i], grid, settings); });
+  ParallelFor(inputs.size(), [&](size_t i) {
+    if (cancelled && *cancelled) return;
+    tiles[i] = BakeTile(inputs[i], grid, settings);
+  });
   return tiles;
 }
 
 }  // namespace
 
-BakedMesh BakeMesh(std::span<const BakeShape> shapes, const BakeSettings& settings) {
+BakedMesh BakeMesh(std::span<const BakeShape* const> shapes, const BakeSettings& settings) {
   if (settings.agent_radius <= 0) throw Error("a navigation mesh needs an agent radius above 0");
   const std::optional<TileGrid> grid = LayOutGrid(shapes, settings);
   if (!grid) return {};
-  TileSorter sorter(*grid);
-  for (const BakeShape& shape : shapes) sorter.Add(shape);
+  TileSorter sorter(*grid, AllPlaces(*grid));
+  for (const BakeShape* shape : shapes) sorter.Add(*shape);
   BakedMesh mesh{*grid, BakeInParallel(sorter.Tiles(), *grid, settings)};
   std::erase_if(mesh.tiles, [](const BakedTile& tile) { return !tile.data; });
   return mesh;
+}
+
+std::vector<BakedTile> BakeTiles(std::span<const BakeShape* const> shapes, const TileGrid& grid,
+                                 const BakeSettings& settings, std::span<const glm::ivec2> places,
+                                 const std::atomic<bool>& cancelled) {
+  TileSorter sorter(grid, places);
+  for (const BakeShape* shape : shapes) sorter.Add(*shape);
+  return BakeInParallel(sorter.Tiles(), grid, settings, &cancelled);
 }
 
 }  // namespace engine

@@ -33,21 +33,33 @@ void Check(dtStatus status) {
 NavMesh::NavMesh(BakedMesh baked)
     : mesh_(std::make_unique<dtNavMesh>()), query_(std::make_unique<dtNavMeshQuery>()), corridor_(kMaxPathPolygons) {
   const TileGrid& grid = baked.grid;
-  const int max_tiles = static_cast<int>(std::bit_ceil(baked.tiles.size()));
+  // Room for every tile of the grid, since one that had no ground may gain some when it is baked again.
+  const glm::ivec2 count = grid.Count();
+  const int max_tiles = static_cast<int>(std::bit_ceil(static_cast<unsigned>(count.x * count.y)));
   const dtNavMeshParams layout{.orig = {grid.min.x, grid.min.y, grid.min.z},
                                .tileWidth = grid.TileSize(),
                                .tileHeight = grid.TileSize(),
                                .maxTiles = max_tiles,
                                .maxPolys = (1 << kPolygonIdBits) / max_tiles};
   Check(mesh_->init(&layout));
-  for (BakedTile& tile : baked.tiles) {
-    Check(mesh_->addTile(tile.data.get(), tile.size, DT_TILE_FREE_DATA, 0, nullptr));
-    (void)tile.data.release();  // The mesh owns it now.
-  }
+  for (BakedTile& tile : baked.tiles) Add(tile);
   Check(query_->init(mesh_.get(), kMaxSearchNodes));
 }
 
 NavMesh::~NavMesh() = default;
+
+void NavMesh::ReplaceTiles(std::span<const glm::ivec2> places, std::span<BakedTile> tiles) {
+  for (size_t i = 0; i < places.size(); ++i) {
+    const dtTileRef old = mesh_->getTileRefAt(places[i].x, places[i].y, 0);
+    if (old) Check(mesh_->removeTile(old, nullptr, nullptr));
+    if (tiles[i].data) Add(tiles[i]);
+  }
+}
+
+void NavMesh::Add(BakedTile& tile) {
+  Check(mesh_->addTile(tile.data.get(), tile.size, DT_TILE_FREE_DATA, 0, nullptr));
+  (void)tile.data.release();  // The mesh owns it now.
+}
 
 NavPath NavMesh::FindPath(Vec3 from, Vec3 to, NavAreaMask areas) {
   const std::optional<Spot> start = Snap(from);

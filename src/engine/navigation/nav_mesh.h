@@ -13,6 +13,7 @@ class dtNavMeshQuery;
 namespace engine {
 
 struct BakedMesh;
+struct BakedTile;
 
 /// Baked walkable ground and the searches over it. It knows nothing of scenes; `Navigation` describes the queries.
 class NavMesh {
@@ -20,6 +21,9 @@ class NavMesh {
   /// `baked` must hold a tile.
   explicit NavMesh(BakedMesh baked);
   ~NavMesh();
+
+  /// Puts `tiles` of the same grid in the place of those at `places`, one to a place; one without data leaves a gap.
+  void ReplaceTiles(std::span<const glm::ivec2> places, std::span<BakedTile> tiles);
 
   NavPath FindPath(Vec3 from, Vec3 to, NavAreaMask areas);
   std::optional<Vec3> NearestPoint(Vec3 point, float radius) const;
@@ -43,6 +47,7 @@ class NavMesh {
     std::optional<NavHit> hit;
   };
 
+  void Add(BakedTile& tile);
   std::optional<Spot> NearestSpot(Vec3 point, float radius) const;
   std::optional<Spot> Snap(Vec3 point) const;
   Vec3 ClosestPointOn(Polygon polygon, Vec3 point) const;

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/math/math.h"
+#include "engine/math/geometry.h"
 
 namespace engine {
 
@@ -28,6 +28,12 @@ struct TileInput {
   std::vector<const BakeShape*> filled_shapes;
 };
 
+/// The columns and rows of tiles from `first` to `last`, both included; none when `first` is beyond `last`.
+struct TileRange {
+  glm::ivec2 first{0};
+  glm::ivec2 last{-1};
+};
+
 /// The division of a box of the world into square tiles of voxel columns.
 struct TileGrid {
   static constexpr int kTileCells = 96;
@@ -40,6 +46,16 @@ struct TileGrid {
   float TileSize() const { return kTileCells * cell_size; }
   /// How far a tile looks into its neighbours, so that their edges agree.
   int BorderCells() const { return radius_cells + 3; }
+  /// Columns and rows.
+  glm::ivec2 Count() const { return glm::ceil(Vec2(max.x - min.x, max.z - min.z) / TileSize()); }
+  /// The tiles whose ground geometry within `bounds` can change, their borders included.
+  TileRange TilesNear(const Bounds& bounds) const {
+    const float border = static_cast<float>(BorderCells()) * cell_size;
+    const Vec2 low = Vec2(bounds.min.x - min.x, bounds.min.z - min.z) - border;
+    const Vec2 high = Vec2(bounds.max.x - min.x, bounds.max.z - min.z) + border;
+    return {glm::max(glm::ivec2(glm::floor(low / TileSize())), 0),
+            glm::min(glm::ivec2(glm::floor(high / TileSize())), Count() - 1)};
+  }
 };
 
 /// Finds the walkable ground of one tile. Tiles may be baked on several threads at once. Throws `Error` on failure.

@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 
+#include "engine/core/immortal.h"
 #include "engine/physics/backend/collider_proxy.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/reflect/type.h"
@@ -19,10 +20,16 @@ void Collider::Describe(Type<Collider>& type) {
   type.Field("trigger", &Collider::trigger_);
 }
 
+Event<Collider&>& Collider::StaticChanged() {
+  static Immortal<Event<Collider&>> event;
+  return *event;
+}
+
 void Collider::SetTrigger(bool value) {
   if (trigger_ == value) return;
   trigger_ = value;
   Proxy().Invalidate();
+  NoteChange();
 }
 
 Bounds Collider::WorldBounds() {
@@ -49,17 +56,34 @@ physics::ColliderProxy& Collider::Proxy() {
   return *proxy_;
 }
 
-void Collider::Reshape() { Proxy().InvalidateShape(); }
+void Collider::Reshape() {
+  Proxy().InvalidateShape();
+  NoteChange();
+}
 
-void Collider::OnEnabled() { Proxy().Join(); }
+void Collider::NoteChange() {
+  if (Owner()->IsStatic()) StaticChanged().Invoke(*this);
+}
 
-void Collider::OnDisabled() { Proxy().Leave(); }
+void Collider::OnEnabled() {
+  Proxy().Join();
+  NoteChange();
+}
 
-void Collider::OnMoved() { Proxy().Invalidate(); }
+void Collider::OnDisabled() {
+  Proxy().Leave();
+  NoteChange();
+}
+
+void Collider::OnMoved() {
+  Proxy().Invalidate();
+  NoteChange();
+}
 
 void Collider::OnHierarchyChanged() {
   Proxy().InvalidateBody();
   proxy_->ReconsiderContacts();  // The layer may have changed.
+  NoteChange();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/math/geometry.h"
 #include "engine/physics/collider_shape.h"
 #include "engine/scene/component.h"
@@ -23,6 +24,9 @@ class Collider : public Component {
   ~Collider() override;
 
   static void Describe(Type<Collider>& type);
+  /// Raised when a collider on a static object is enabled or disabled, moves, changes its shape or trigger flag, or
+  /// its object changes parent or layer. Listeners only take note: they must not change the tree or read poses.
+  static Event<Collider&>& StaticChanged();
 
   bool IsTrigger() const { return trigger_; }
   void SetTrigger(bool value);
@@ -51,6 +55,7 @@ class Collider : public Component {
   void Reshape();
 
  private:
+  void NoteChange();
   void OnEnabled() override;
   void OnDisabled() override;
   void OnMoved() override;

@@ -1,10 +1,16 @@
 #include "engine/navigation/navigation.h"
 
+#include <map>
+#include <set>
+
 #include <gtest/gtest.h>
+#include <recastnavigation/DetourNavMesh.h>
 
 #include "engine/content/content.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/prelude.h"
+#include "support/fixture.h"
 
 namespace engine {
 namespace {
@@ -128,6 +134,77 @@ TEST(Navigation, OnlyStaticSolidCollidersOnItsLayersBlockTheWay) {
     EXPECT_EQ(Navigation::Raycast({-4, 0, 0}, {4, 0, 0}).has_value(), blocks) << yaml;
     DestroyImmediately(obstacle);
   }
+}
+
+/// Which tiles of the mesh were baked again since it was taken.
+class TileCensus {
+ public:
+  explicit TileCensus(const Ref<NavSurface>& surface) : mesh_(surface->GetMesh()->Tiles()), refs_(Take()) {}
+
+  std::set<std::pair<int, int>> Renewed() {
+    std::set<std::pair<int, int>> renewed;
+    const std::map<std::pair<int, int>, dtTileRef> now = Take();
+    for (const auto& [place, ref] : now) {
+      if (refs_[place] != ref) renewed.insert(place);
+    }
+    refs_ = now;
+    return renewed;
+  }
+
+ private:
+  std::map<std::pair<int, int>, dtTileRef> Take() const {
+    std::map<std::pair<int, int>, dtTileRef> refs;
+    for (int row = 0; row < kSide; ++row) {
+      for (int column = 0; column < kSide; ++column) refs[{column, row}] = mesh_.getTileRefAt(column, row, 0);
+    }
+    return refs;
+  }
+
+  static constexpr int kSide = 7;
+  const dtNavMesh& mesh_;
+  std::map<std::pair<int, int>, dtTileRef> refs_;
+};
+
+TEST(Navigation, AColliderThatComesMovesOrGoesAfterTheBakeChangesOnlyTheTilesUnderIt) {
+  // Tiles of 9.6 m from -30: the middles of columns 2 and 3 are at -6 and 3.6.
+  Floor(60);
+  const Ref<NavSurface> surface = Surface("cell_size: 0.1");
+  surface->Bake();
+  TileCensus tiles(surface);
+  const auto walkable = [](Vec3 point) { return Navigation::NearestPoint(point, 0.3F).has_value(); };
+  const Vec3 first(3.6F, 0, 3.6F);
+  const Vec3 second(-6, 0, 3.6F);
+  const Vec3 from = first + 6.0F * kBack;
+  const Vec3 to = first + 6.0F * kForward;
+
+  const Ref<SceneObject> pillar = Block(first + 1.5F * kUp, {1, 3, 1});
+  support::Step();  // Starts baking its tiles.
+  EXPECT_EQ(Navigation::FindPath(from, to).corners.size(), 2U) << "the old tiles answer until the new ones are done";
+  surface->BakeChanges();
+  EXPECT_FALSE(walkable(first));
+  const NavPath path = Navigation::FindPath(from, to);
+  EXPECT_TRUE(path.IsComplete());
+  EXPECT_GT(path.corners.size(), 2U);
+  EXPECT_GT(path.Length(), 12);
+  EXPECT_EQ(tiles.Renewed(), (std::set<std::pair<int, int>>{{3, 3}}));
+
+  pillar->SetPosition(pillar->Position() + 0.02F * kRight);
+  support::Step();
+  surface->BakeChanges();
+  EXPECT_TRUE(tiles.Renewed().empty()) << "a shake keeps the ground as it is";
+
+  pillar->SetPosition(second + 1.5F * kUp);
+  surface->BakeChanges();
+  EXPECT_TRUE(walkable(first));
+  EXPECT_FALSE(walkable(second));
+  EXPECT_EQ(tiles.Renewed(), (std::set<std::pair<int, int>>{{2, 3}, {3, 3}}));
+
+  Destroy(pillar);
+  support::Step();
+  surface->BakeChanges();
+  EXPECT_TRUE(walkable(second));
+  EXPECT_EQ(Navigation::FindPath(from, to).corners.size(), 2U);
+  EXPECT_EQ(tiles.Renewed(), (std::set<std::pair<int, int>>{{2, 3}}));
 }
 
 TEST(Navigation, TheLargestWorldIsCrossedFromCornerToCorner) {
