@@ -1,3 +1,4 @@
+#include "data/save/player_data.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
@@ -9,6 +10,7 @@
 #include "world/creatures/character.h"
 #include "world/effects/transparent_behind_fx.h"
 #include "world/objects/destructible.h"
+#include "world/objects/regrowth.h"
 
 namespace Thornvale {
 namespace {
@@ -31,7 +33,7 @@ bool IsLoneTree(const Destructible& tree) {
                              [&](const Ref<Collider>& collider) { return collider->Owner() == tree.Owner(); });
 }
 
-TEST(WildsPaths, ThePlayerWalksRoundATreeAndAFelledTreeGivesItsGroundBack) {
+TEST(WildsPaths, ThePlayerWalksRoundATreeAndTheGroundFollowsItsFellingAndRegrowth) {
   LoadScene("荒野");
   for (const auto creature : Character::GetAll()) Destroy(creature->Owner());
   Ref<Destructible> tree;
@@ -54,11 +56,20 @@ TEST(WildsPaths, ThePlayerWalksRoundATreeAndAFelledTreeGivesItsGroundBack) {
   player->MoveTo(goal);
   StepUntil([&] { return Distance(Flat(PlayerSur::Pos()), Flat(goal)) < 0.5F; }, 4);
 
+  const std::string uid = tree->GetUID();
   tree->Kill();
   StepSeconds(1);
   NavSurface::Current()->BakeChanges();
   EXPECT_FALSE(tree);
   EXPECT_TRUE(IsWalkable(place));
+
+  const std::shared_ptr<RegrowthData> regrowth = PlayerData::Get()->GetWorldRegrowth(uid);
+  ASSERT_TRUE(regrowth);
+  const Ref<SceneObject> grown = Regrowth::SpawnRegrowth(*regrowth);
+  ASSERT_TRUE(grown);
+  Step();
+  NavSurface::Current()->BakeChanges();
+  EXPECT_FALSE(IsWalkable(grown->Position()));
 }
 
 }  // namespace
