@@ -5,8 +5,16 @@
 #include "data/save/player_data.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/soundscape.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_audit.h"
 #include "kit/survival_screen.h"
 #include "support/journey.h"
+#include "survival/player/player_character.h"
+#include "survival/player/player_character_inventory.h"
+#include "survival_ui/crafting/craft_panel.h"
+#include "survival_ui/items/item_slot.h"
+#include "world/objects/construction.h"
 
 using namespace engine;
 using namespace support;
@@ -40,6 +48,59 @@ void CraftARopeAndLevelUp(Driver& game) {
   EXPECT_EQ(PlayerCharacterData::Get(0)->GetLevel("PlayerLevel"), 2);
 }
 
+ui::Area AreaOf(Ref<SceneObject> object) { return object->GetComponent<ui::Rect>()->ScreenArea(); }
+
+/// A workbench offers all eight categories, the longest the bar becomes.
+void OpenTheWorkbenchBar(Driver& game) {
+  game.Click(BuildBesidePlayer("工作台")->Position() + kUp * 0.5f);
+  game.WaitForText("护甲");
+  StepSeconds(0.5f);
+  CheckedPicture(game, fmt::format("workbench-{}", Screen::Width()));
+  const ui::Area bar = AreaOf(CraftPanel::Get(0)->Owner());
+  for (const char* button : {"ViewControls/Far", "ViewControls/Middle", "ViewControls/Near"}) {
+    const ui::Area below = AreaOf(Scene::FindObject(button));
+    EXPECT_FALSE(bar.Overlaps(below)) << button << " at " << Screen::Width() << ": the bar reaches down to "
+                                      << bar.min.y << ", the button up to " << below.max.y;
+  }
+  game.Click(Target::Named("Craft/Header/Close"));
+}
+
+std::vector<ui::Area> AreasOfText(const std::string& text) {
+  std::vector<ui::Area> areas;
+  for (const ui::VisibleText& shown : ui::VisibleTexts()) {
+    if (shown.text == text) areas.push_back(shown.screen_area);
+  }
+  return areas;
+}
+
+ui::Area AreaOfText(Ref<ui::Text> source) {
+  for (const ui::VisibleText& shown : ui::VisibleTexts()) {
+    if (shown.source == source) return shown.screen_area;
+  }
+  ADD_FAILURE() << source->Owner()->Path() << " is not shown";
+  return {};
+}
+
+/// The longest names, on each cell of the bag's first row, stay off the bag's heading.
+void SelectNamesUnderTheBagHeading(Driver& game) {
+  constexpr char kLongName[] = "重型防弹衣";
+  const auto bag = PlayerCharacter::GetFirst()->Inventory()->BagData();
+  for (int column = 0; column < 3; ++column) {
+    bag->AddItemAt(kLongName, column, 1, 100, fmt::format("vest{}", column), 0);
+    StepSeconds(0.3f);
+    const Ref<ItemSlot> cell = CellAt("Bag", column);
+    game.Click(cell);
+    StepSeconds(0.3f);
+    CheckedPicture(game, fmt::format("bag{}-{}", column, Screen::Width()));
+    const ui::Area name = AreaOfText(cell->title);
+    for (const ui::Area& heading : AreasOfText("背包")) {
+      EXPECT_FALSE(name.Overlaps(heading)) << "column " << column << " at " << Screen::Width();
+    }
+    game.Click(cell);
+    bag->RemoveItemAt(column, 1);
+  }
+}
+
 }  // namespace
 
 TEST(Journey, CraftingProgress) {
@@ -49,6 +110,8 @@ TEST(Journey, CraftingProgress) {
     Play(start, [](Driver& game) {
       WaitForInterface();
       CraftARopeAndLevelUp(game);
+      OpenTheWorkbenchBar(game);
+      SelectNamesUnderTheBagHeading(game);
     });
   }
 }
