@@ -81,23 +81,35 @@ ui::Area AreaOfText(Ref<ui::Text> source) {
   return {};
 }
 
-/// The longest names, on each cell of the bag's first row, stay off the bag's heading.
-void SelectNamesUnderTheBagHeading(Driver& game) {
+/// Where a selected cell's name, shown above it, could meet another text.
+struct NameBeside {
+  const char* panel;
+  std::vector<int> cells;
+  const char* neighbour;
+};
+
+/// The longest names stay off the bag's heading above its first row, and off the caption that hangs below the jump
+/// button above the right end of the bar.
+void SelectLongNamesBesideOtherTexts(Driver& game) {
   constexpr char kLongName[] = "重型防弹衣";
-  const auto bag = PlayerCharacter::GetFirst()->Inventory()->BagData();
-  for (int column = 0; column < 3; ++column) {
-    bag->AddItemAt(kLongName, column, 1, 100, fmt::format("vest{}", column), 0);
-    StepSeconds(0.3f);
-    const Ref<ItemSlot> cell = CellAt("Bag", column);
-    game.Click(cell);
-    StepSeconds(0.3f);
-    CheckedPicture(game, fmt::format("bag{}-{}", column, Screen::Width()));
-    const ui::Area name = AreaOfText(cell->title);
-    for (const ui::Area& heading : AreasOfText("背包")) {
-      EXPECT_FALSE(name.Overlaps(heading)) << "column " << column << " at " << Screen::Width();
+  const auto character = PlayerCharacter::GetFirst();
+  for (const auto& [panel, cells, neighbour] :
+       {NameBeside{"Bag", {0, 1, 2}, "背包"}, NameBeside{"Inventory", {12, 13, 14}, "跳跃"}}) {
+    const auto inventory = std::string(panel) == "Bag" ? character->Inventory()->BagData() : character->InventoryData();
+    for (const int index : cells) {
+      inventory->AddItemAt(kLongName, index, 1, 100, fmt::format("vest{}", index), 0);
+      StepSeconds(0.3f);
+      const Ref<ItemSlot> cell = CellAt(panel, index);
+      game.Click(cell);
+      StepSeconds(0.3f);
+      CheckedPicture(game, fmt::format("{}{}-{}", panel, index, Screen::Width()));
+      const ui::Area name = AreaOfText(cell->title);
+      for (const ui::Area& other : AreasOfText(neighbour)) {
+        EXPECT_FALSE(name.Overlaps(other)) << panel << " cell " << index << " at " << Screen::Width();
+      }
+      game.Click(cell);
+      inventory->RemoveItemAt(index, 1);
     }
-    game.Click(cell);
-    bag->RemoveItemAt(column, 1);
   }
 }
 
@@ -111,7 +123,7 @@ TEST(Journey, CraftingProgress) {
       WaitForInterface();
       CraftARopeAndLevelUp(game);
       OpenTheWorkbenchBar(game);
-      SelectNamesUnderTheBagHeading(game);
+      SelectLongNamesBesideOtherTexts(game);
     });
   }
 }
