@@ -104,7 +104,9 @@ void SelectLongNamesBesideOtherTexts(Driver& game) {
       StepSeconds(0.3f);
       CheckedPicture(game, fmt::format("{}{}-{}", panel, index, Screen::Width()));
       const ui::Area name = AreaOfText(cell->title);
-      for (const ui::Area& other : AreasOfText(neighbour)) {
+      const std::vector<ui::Area> others = AreasOfText(neighbour);
+      EXPECT_FALSE(others.empty()) << neighbour << " is not shown";
+      for (const ui::Area& other : others) {
         EXPECT_FALSE(name.Overlaps(other)) << panel << " cell " << index << " at " << Screen::Width();
       }
       game.Click(cell);
