@@ -33,6 +33,10 @@ MeshDraw BareDraw(const PlacedMesh& placed, int slot) {
   draw.state.slot = slot;
   draw.state.pose = placed.pose;
   draw.state.features = placed.pose ? unsigned{gl::kSkinned} : 0;
+  if (placed.mesh->Data().two_sided) {
+    draw.state.two_sided = true;
+    draw.state.features |= gl::kTwoSided;
+  }
   draw.state.mirrored = glm::determinant(glm::mat3(placed.pose ? *placed.pose : placed.local_to_world)) < 0;
   draw.instance.placement = glm::mat3x4(glm::transpose(placed.local_to_world));
   return draw;
@@ -41,7 +45,7 @@ MeshDraw BareDraw(const PlacedMesh& placed, int slot) {
 void Dress(MeshDraw& draw, const Material& material) {
   DrawState& state = draw.state;
   state.blending = material.CurrentBlending();
-  state.two_sided = material.two_sided;
+  state.two_sided = state.two_sided || material.two_sided;
   state.texture = material.texture.Get();
   state.tiling_x = material.tiling.x;
   state.tiling_y = material.tiling.y;

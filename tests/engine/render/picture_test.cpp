@@ -8,6 +8,7 @@
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/model/model.h"
 #include "engine/render/renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/texture.h"
@@ -153,6 +154,19 @@ TEST_P(Picture, LeavesOutTheFacesTurnedFromTheEyeOrTheSun) {
   EXPECT_EQ(added(), 10 + 8 + 2);
   sheet->Owner()->SetEulerAngles({0, -90, 0});
   EXPECT_EQ(added(), 10 + 8) << "turned away from both";
+}
+
+TEST_P(Picture, DrawsAModelOfFacesSeenFromBothSidesOnceAndLightsTheSideSeen) {
+  // The sun stands 20 degrees up behind the camera.
+  Build<Light>("{rotation: [20, 0, 0], components: {Light: {type: directional}}}");
+  const Ref<MeshRenderer> sheet = Cube(kZero, kGray);
+  const Ref<Model> model = Content::BuildAsset<Model>("solids: ['sheet -1,-1,0 1,-1,0 1,1,0 -1,1,0 white vary=0']");
+  ASSERT_EQ(model->Data().TriangleCount(), 2);
+  sheet->model = model;
+  const Vec3 front = At(kZero);
+  sheet->Owner()->SetEulerAngles({0, 180, 0});
+  EXPECT_LT(Distance(At(kZero), front), 0.02F);
+  EXPECT_GT(front.g, 0.4F) << "lit by the sun";
 }
 
 TEST_P(Picture, LampsLightWhatIsInTheirRangeAndCone) {
