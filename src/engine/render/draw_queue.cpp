@@ -69,12 +69,6 @@ bool CastsShadows(const Material& material) {
 
 constexpr float kShapeTolerance = 1e-4F;
 
-bool IsUpright(const Mat4& matrix) {
-  const glm::mat3 turn(matrix);
-  return KeepsAngles(turn) && turn[1].y > 0 &&
-         std::abs(turn[1].y - glm::length(turn[1])) <= kShapeTolerance * turn[1].y;
-}
-
 void GroupByState(std::vector<MeshDraw>& draws) {
   std::ranges::sort(draws, [](const MeshDraw& a, const MeshDraw& b) {
     const auto order = a.state <=> b.state;
@@ -83,6 +77,11 @@ void GroupByState(std::vector<MeshDraw>& draws) {
 }
 
 }  // namespace
+
+bool IsUpright(const glm::mat3& turn) {
+  return KeepsAngles(turn) && turn[1].y > 0 &&
+         std::abs(turn[1].y - glm::length(turn[1])) <= kShapeTolerance * turn[1].y;
+}
 
 bool KeepsAngles(const glm::mat3& matrix) {
   const float scale = glm::length(matrix[0]);
@@ -126,7 +125,7 @@ void DrawQueue::Add(const PlacedMesh& placed) {
     draw.distance = distance + radius;
     if (may_cast && CastsShadows(material)) {
       MeshDraw caster = draw;
-      caster.state.upright = !placed.pose && IsUpright(placed.local_to_world);
+      caster.state.upright = !placed.pose && IsUpright(glm::mat3(placed.local_to_world));
       possible_casters_.push_back({caster, placed.bounds});
     }
     if (!is_seen) continue;

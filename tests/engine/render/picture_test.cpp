@@ -137,7 +137,7 @@ TEST_P(Picture, LeavesOutTheFacesTurnedFromTheEyeOrTheSun) {
   };
 
   // The eye sees the front and, edge-on, four sides; the sun sees the top and the front, and two sides edge-on.
-  Cube({0, 0, 2}, kGray, Vec3(0.5F));
+  const Ref<MeshRenderer> lone = Cube({0, 0, 2}, kGray, Vec3(0.5F));
   EXPECT_EQ(added(), 10 + 8);
   const Ref<MeshRenderer> second = Cube({1, 0, 2}, kGray, Vec3(0.5F));
   second->Owner()->SetEulerAngles({0, 45, 0});
@@ -154,6 +154,14 @@ TEST_P(Picture, LeavesOutTheFacesTurnedFromTheEyeOrTheSun) {
   EXPECT_EQ(added(), 10 + 8 + 2);
   sheet->Owner()->SetEulerAngles({0, -90, 0});
   EXPECT_EQ(added(), 10 + 8) << "turned away from both";
+  DestroyImmediately(sheet->Owner());
+  DestroyImmediately(lone->Owner());
+
+  // Wholly below the eye, upright copies also leave out for it the faces that lean further down than it stands above
+  // them: here their bottoms.
+  Cube({-1, -0.8F, -2}, kGray, Vec3(0.3F));
+  Cube({1, -0.8F, -2}, kGray, Vec3(0.3F))->Owner()->SetEulerAngles({0, 30, 0});
+  EXPECT_EQ(added(), 2 * 10 + 2 * 10);
 }
 
 TEST_P(Picture, DrawsAModelOfFacesSeenFromBothSidesOnceAndLightsTheSideSeen) {
