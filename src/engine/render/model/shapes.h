@@ -7,8 +7,6 @@
 
 namespace engine {
 
-struct Solid;
-
 /// Which end of a shape a face closes.
 enum class End { kNone, kBottom, kTop };
 
