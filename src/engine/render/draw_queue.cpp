@@ -33,6 +33,10 @@ MeshDraw BareDraw(const PlacedMesh& placed, int slot) {
   draw.state.slot = slot;
   draw.state.pose = placed.pose;
   draw.state.features = placed.pose ? unsigned{gl::kSkinned} : 0;
+  if (placed.mesh->Data().two_sided) {
+    draw.state.two_sided = true;
+    draw.state.features |= gl::kTwoSided;
+  }
   draw.state.mirrored = glm::determinant(glm::mat3(placed.pose ? *placed.pose : placed.local_to_world)) < 0;
   draw.instance.placement = glm::mat3x4(glm::transpose(placed.local_to_world));
   return draw;
@@ -41,7 +45,7 @@ MeshDraw BareDraw(const PlacedMesh& placed, int slot) {
 void Dress(MeshDraw& draw, const Material& material) {
   DrawState& state = draw.state;
   state.blending = material.CurrentBlending();
-  state.two_sided = material.two_sided;
+  state.two_sided = state.two_sided || material.two_sided;
   state.texture = material.texture.Get();
   state.tiling_x = material.tiling.x;
   state.tiling_y = material.tiling.y;
@@ -65,12 +69,6 @@ bool CastsShadows(const Material& material) {
 
 constexpr float kShapeTolerance = 1e-4F;
 
-bool IsUpright(const Mat4& matrix) {
-  const glm::mat3 turn(matrix);
-  return KeepsAngles(turn) && turn[1].y > 0 &&
-         std::abs(turn[1].y - glm::length(turn[1])) <= kShapeTolerance * turn[1].y;
-}
-
 void GroupByState(std::vector<MeshDraw>& draws) {
   std::ranges::sort(draws, [](const MeshDraw& a, const MeshDraw& b) {
     const auto order = a.state <=> b.state;
@@ -79,6 +77,11 @@ void GroupByState(std::vector<MeshDraw>& draws) {
 }
 
 }  // namespace
+
+bool IsUpright(const glm::mat3& turn) {
+  return KeepsAngles(turn) && turn[1].y > 0 &&
+         std::abs(turn[1].y - glm::length(turn[1])) <= kShapeTolerance * turn[1].y;
+}
 
 bool KeepsAngles(const glm::mat3& matrix) {
   const float scale = glm::length(matrix[0]);
@@ -122,7 +125,7 @@ void DrawQueue::Add(const PlacedMesh& placed) {
     draw.distance = distance + radius;
     if (may_cast && CastsShadows(material)) {
       MeshDraw caster = draw;
-      caster.state.upright = !placed.pose && IsUpright(placed.local_to_world);
+      caster.state.upright = !placed.pose && IsUpright(glm::mat3(placed.local_to_world));
       possible_casters_.push_back({caster, placed.bounds});
     }
     if (!is_seen) continue;

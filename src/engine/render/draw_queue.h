@@ -16,6 +16,9 @@ class TriangleList;
 
 /// Turned, perhaps mirrored, and scaled alike along every axis, so that it keeps all angles.
 bool KeepsAngles(const glm::mat3& matrix);
+/// Turned about the vertical alone, and scaled alike along every axis, so that each face leans up or down as much as
+/// before.
+bool IsUpright(const glm::mat3& matrix);
 
 /// A mesh as a drawable hands it in. What it points to must last until the picture is drawn.
 struct PlacedMesh {

@@ -41,6 +41,8 @@ struct MeshData {
   std::vector<std::uint32_t> indices;  ///< Three to a triangle.
   std::vector<SubMesh> sub_meshes;     ///< Left empty, all the triangles form one.
   std::vector<MeshBone> bones;
+  /// Drawn from both sides, and lit on the side that is seen.
+  bool two_sided = false;
 
   /// Returns the new vertex's index.
   std::uint32_t AddVertex(const Vec3& position, const Vec3& normal, const Vec2& uv = Vec2(0));

@@ -38,7 +38,7 @@ TEST(Model, SolidsAreClosedAndFaceOutward) {
       {"extrude 0,0 2,0 2,1 1,1 1,2 0,2 depth=1", 3},
       {"extrude 0,2 1,2 1,1 2,1 2,0 0,0 depth=1 axis=x", 3},
       {"limb 0,0,0 3,0,0 r=1 sides=4", 6},
-      {"leaf 0,0,0 0,1,0 0,2,1 r=1,0 fold=.3", 0},
+      {"leaf 0,0,0 0,1,0 0,2,1 r=1,0 fold=.3 top=snow", 0},  // Painted by facing, it keeps both sides.
   };
   for (const auto& [line, volume] : kVolumes) {
     const MeshData& mesh = ModelOf(fmt::format("{} wood", line))->Data();
@@ -49,6 +49,44 @@ TEST(Model, SolidsAreClosedAndFaceOutward) {
   }
   const MeshData& rough = ModelOf("sphere 1 rough=.2 stone")->Data();
   EXPECT_NEAR(Volume(rough, {0, 0, 0}), Volume(rough, {3, 5, 7}), 0.001f);
+}
+
+TEST(Model, LeavesOutTheEndsThatAreHidden) {
+  const std::pair<const char*, int> kCounts[] = {
+      {"cylinder 1,2 sides=4", 12},
+      {"cylinder 1,2 sides=4 open=bottom", 10},
+      {"cylinder 1,2 sides=4 open=both", 8},
+      {"box 1 open=top", 10},
+      {"limb 0,0,0 0,1,0 sides=3 open=both", 6},
+      {"lathe .2,0 .2,1 0,1.5 sides=5 open=bottom", 15},
+  };
+  for (const auto& [line, triangles] : kCounts) {
+    EXPECT_EQ(ModelOf(fmt::format("{} wood", line))->Data().TriangleCount(), triangles) << line;
+  }
+  // The sides keep the colours that they had.
+  const MeshData& closed = ModelOf("cylinder 1,2 sides=4 wood vary=.5")->Data();
+  const MeshData& open = ModelOf("cylinder 1,2 sides=4 wood vary=.5 open=both")->Data();
+  for (size_t i = 0; i < open.indices.size(); ++i) {
+    EXPECT_EQ(open.vertices[open.indices[i]].color, closed.vertices[closed.indices[i]].color) << i;
+  }
+}
+
+TEST(Model, KeepsOneTriangleOfEachFaceIfAllAreSeenFromBothSides) {
+  struct Case {
+    const char* solids;
+    int triangles;
+    bool two_sided;
+  };
+  const Case kCases[] = {
+      {"['leaf 0,0,0 0,1,0 leaf r=.1', 'sheet 0,0,0 1,0,0 0,0,1 white ring=3']", 2 + 3, true},
+      {"['sheet 0,0,0 1,0,0 0,0,1 white', 'box 1 wood']", 2 + 12, false},
+      {"['sheet 0,0,0 1,0,0 0,0,1 white top=snow']", 2, false},
+  };
+  for (const auto& [solids, triangles, two_sided] : kCases) {
+    const MeshData& mesh = Content::BuildAsset<Model>(fmt::format("solids: {}", solids))->Data();
+    EXPECT_EQ(mesh.TriangleCount(), triangles) << solids;
+    EXPECT_EQ(mesh.two_sided, two_sided) << solids;
+  }
 }
 
 TEST(Model, StandsTurnsAndThenRepeats) {
@@ -86,6 +124,7 @@ TEST(Model, ReportsEachBadLineAndKeepsTheRest) {
       {"box 1 woood", "expected a colour"},
       {"box 1 wood bevle=1", "unknown option 'bevle'"},
       {"cone 1,1 wood sides=2", "expected a whole number"},
+      {"cylinder 1,1 wood open=side", "expected bottom, top or both"},
       {"limb 0,0,0 wood", "too few measures"},
       {"box 1 wood bone=Tail", "unknown joint 'Tail'"},
       {"model nowhere", "expected the path of a model"},
@@ -108,6 +147,13 @@ TEST(Model, PictureShowsTheFrontWhateverTheSize) {
     EXPECT_EQ(picture.At(0, 0).a, 0);
     EXPECT_GT(picture.At(44, 40).r, 100);
     EXPECT_GT(picture.At(10, 26).b, 100);
+  }
+}
+
+TEST(Model, PictureShowsAFaceSeenFromBothSidesFromEither) {
+  for (const char* corners : {"-1,-1,0 1,-1,0 1,1,0 -1,1,0", "-1,1,0 1,1,0 1,-1,0 -1,-1,0"}) {
+    const Raster picture = DrawModelPicture(*ModelOf(fmt::format("sheet {} white", corners)), 64);
+    EXPECT_GT(picture.At(32, 32).a, 0) << corners;
   }
 }
 

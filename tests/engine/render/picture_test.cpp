@@ -8,6 +8,7 @@
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/model/model.h"
 #include "engine/render/renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/texture.h"
@@ -136,7 +137,7 @@ TEST_P(Picture, LeavesOutTheFacesTurnedFromTheEyeOrTheSun) {
   };
 
   // The eye sees the front and, edge-on, four sides; the sun sees the top and the front, and two sides edge-on.
-  Cube({0, 0, 2}, kGray, Vec3(0.5F));
+  const Ref<MeshRenderer> lone = Cube({0, 0, 2}, kGray, Vec3(0.5F));
   EXPECT_EQ(added(), 10 + 8);
   const Ref<MeshRenderer> second = Cube({1, 0, 2}, kGray, Vec3(0.5F));
   second->Owner()->SetEulerAngles({0, 45, 0});
@@ -153,6 +154,27 @@ TEST_P(Picture, LeavesOutTheFacesTurnedFromTheEyeOrTheSun) {
   EXPECT_EQ(added(), 10 + 8 + 2);
   sheet->Owner()->SetEulerAngles({0, -90, 0});
   EXPECT_EQ(added(), 10 + 8) << "turned away from both";
+  DestroyImmediately(sheet->Owner());
+  DestroyImmediately(lone->Owner());
+
+  // Wholly below the eye, upright copies also leave out for it the faces that lean further down than it stands above
+  // them: here their bottoms.
+  Cube({-1, -0.8F, -2}, kGray, Vec3(0.3F));
+  Cube({1, -0.8F, -2}, kGray, Vec3(0.3F))->Owner()->SetEulerAngles({0, 30, 0});
+  EXPECT_EQ(added(), 2 * 10 + 2 * 10);
+}
+
+TEST_P(Picture, DrawsAModelOfFacesSeenFromBothSidesOnceAndLightsTheSideSeen) {
+  // The sun stands 20 degrees up behind the camera.
+  Build<Light>("{rotation: [20, 0, 0], components: {Light: {type: directional}}}");
+  const Ref<MeshRenderer> sheet = Cube(kZero, kGray);
+  const Ref<Model> model = Content::BuildAsset<Model>("solids: ['sheet -1,-1,0 1,-1,0 1,1,0 -1,1,0 white vary=0']");
+  ASSERT_EQ(model->Data().TriangleCount(), 2);
+  sheet->model = model;
+  const Vec3 front = At(kZero);
+  sheet->Owner()->SetEulerAngles({0, 180, 0});
+  EXPECT_LT(Distance(At(kZero), front), 0.02F);
+  EXPECT_GT(front.g, 0.4F) << "lit by the sun";
 }
 
 TEST_P(Picture, LampsLightWhatIsInTheirRangeAndCone) {

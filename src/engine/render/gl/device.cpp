@@ -29,8 +29,8 @@ constexpr std::array<ShaderFiles, 7> kShaderFiles = {{
 }};
 
 /// In the order of `Feature`'s bits.
-constexpr std::array kFeatureNames = {"SKINNED", "TEXTURED", "CUTOUT",   "SHADOWED", "LAMPS",     "MOTTLED",
-                                      "WATER",   "OUTLINE",  "ADDITIVE", "IN_WORLD", "MANY_LAMPS"};
+constexpr std::array kFeatureNames = {"SKINNED", "TEXTURED", "CUTOUT",   "SHADOWED", "LAMPS",      "MOTTLED",
+                                      "WATER",   "OUTLINE",  "ADDITIVE", "IN_WORLD", "MANY_LAMPS", "TWO_SIDED"};
 
 bool DriverIsSoftware() {
   const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

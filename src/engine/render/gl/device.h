@@ -31,6 +31,7 @@ enum Feature : unsigned {
   kAdditive = 1 << 8,
   kInWorld = 1 << 9,
   kManyLamps = 1 << 10,
+  kTwoSided = 1 << 11,
 };
 
 /// Replaces the contents of a buffer that is refilled for every pass, and leaves it bound.

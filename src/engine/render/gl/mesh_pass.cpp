@@ -71,31 +71,57 @@ std::optional<std::pair<Vec3, float>> EyeAsSeenBy(const MeshDraw& draw, const gl
   return std::pair(glm::transpose(turn) * to_eye, std::asin(radius / distance));
 }
 
+/// Of the faces of a copy that stands upright, those that lean further down than a direction to it stands up are
+/// turned from it whichever way the copy is turned; a little more is kept for rounding. `rise` is the sine of the
+/// direction's elevation, at least 0.
+float LowestNormalFacing(float rise) {
+  constexpr float kMargin = 0.01F;
+  return -std::sqrt(std::max(1 - rise * rise, 0.0F)) - kMargin;
+}
+
+/// The sine of the least elevation at which copies of a mesh, all upright, see the eye from any of their points; 0
+/// unless every one is upright and wholly below it.
+float LeastRiseToEye(std::span<const Instance> copies, const Bounds& bounds, const Vec3& eye) {
+  float least = 1;
+  for (const Instance& copy : copies) {
+    const glm::mat3 turn = glm::transpose(glm::mat3(copy.placement));
+    if (!IsUpright(turn)) return 0;
+    const Vec3 center = turn * bounds.Center() + Vec3(copy.placement[0][3], copy.placement[1][3], copy.placement[2][3]);
+    // Upright, the copy's top is as high above its centre as in the mesh.
+    const float scale = glm::length(turn[0]);
+    const float rise = eye.y - center.y - scale * bounds.Extents().y;
+    if (!(rise > 0)) return 0;
+    least = std::min(least, rise / (glm::distance(eye, center) + scale * glm::length(bounds.Extents())));
+  }
+  return least;
+}
+
 /// Back faces are culled, so those that are turned away go uncounted as well as unseen.
-SubMesh PartFacing(const MeshDraw& draw, int instances, const MeshBuffers& buffers, const MeshPass::Sight& sight) {
+SubMesh PartFacing(const MeshDraw& draw, std::span<const Instance> copies, const MeshBuffers& buffers,
+                   const MeshPass::Sight& sight) {
   using Onlooker = MeshBuffers::Onlooker;
   const DrawState& state = draw.state;
   const MeshData& data = state.mesh->Data();
   if (state.pose || state.two_sided) return data.SubMeshAt(state.slot);
   const glm::mat3 turn = glm::transpose(glm::mat3(draw.instance.placement));
-  if (instances == 1 && sight.from_the_sun) {
+  if (copies.size() == 1 && sight.from_the_sun) {
     // Normals go to the world by the inverse transpose, so a normal faces the sun as much as it does the sun taken
     // back to the mesh by the inverse.
     const Vec3 toward = glm::inverse(turn) * sight.place;
     if (const float length = glm::length(toward); std::isfinite(length) && length > 0) {
       return buffers.FacingTowards(data, state.slot, Onlooker::kSun, toward, 0);
     }
-  } else if (instances == 1) {
+  } else if (copies.size() == 1) {
     if (const auto eye = EyeAsSeenBy(draw, turn, sight.place)) {
       return buffers.FacingTowards(data, state.slot, Onlooker::kEye, eye->first, eye->second);
     }
   }
-  if (!state.upright || !sight.from_the_sun) return data.SubMeshAt(state.slot);
-  // Turned about the vertical alone, a face is turned from the sun on every side if it leans further down than the
-  // sun stands up; a little more is kept for rounding.
-  constexpr float kMargin = 0.01F;
-  const Vec3& to_sun = sight.place;
-  return buffers.FacingUpFrom(state.slot, -std::sqrt(std::max(1 - to_sun.y * to_sun.y, 0.0F)) - kMargin);
+  if (sight.from_the_sun) {
+    if (!state.upright) return data.SubMeshAt(state.slot);
+    return buffers.FacingUpFrom(state.slot, LowestNormalFacing(sight.place.y));
+  }
+  const float rise = LeastRiseToEye(copies, state.mesh->LocalBounds(), sight.place);
+  return rise > 0 ? buffers.FacingUpFrom(state.slot, LowestNormalFacing(rise)) : data.SubMeshAt(state.slot);
 }
 
 }  // namespace
@@ -161,7 +187,9 @@ void MeshPass::Draw(const Run& run, Program& program, const Sight* sight) {
   glFrontFace(state.mirrored ? GL_CCW : GL_CW);
   const MeshBuffers& buffers = state.mesh->Buffers();
   buffers.Bind(instance_buffer_, run.first_instance);
-  const SubMesh sub_mesh = sight ? PartFacing(*run.first, run.count, buffers, *sight) : data.SubMeshAt(state.slot);
+  const SubMesh sub_mesh =
+      sight ? PartFacing(*run.first, std::span(instances_).subspan(run.first_instance, run.count), buffers, *sight)
+            : data.SubMeshAt(state.slot);
   device_.DrawIndexed(sub_mesh.first_index, sub_mesh.index_count, run.count);
 }
 

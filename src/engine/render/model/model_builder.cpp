@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <span>
 
 #include "engine/render/model/model.h"
 #include "engine/render/model/placement.h"
@@ -46,6 +47,8 @@ class Builder {
     std::erase_if(facets, [](const Facet& facet) { return glm::length(AreaOf(facet)) == 0; });
     if (solid.fade) Fade(facets, Resolve(*solid.fade));
     if (solid.top) PaintTop(facets, Resolve(*solid.top));
+    // Painted by which way they face, the two sides of a face may differ, and so stay two triangles.
+    if (solid.top) std::ranges::for_each(facets, [](Facet& facet) { facet.side = Side::kOnly; });
     const float tone = 1 + dice.Roll() * solid.tone;
     for (Facet& facet : facets) {
       for (Color& color : facet.colors) color = Lightened(color, tone);
@@ -68,8 +71,12 @@ class Builder {
     const Color end_color = solid.ends ? Resolve(*solid.ends) : side_color;
     std::vector<Facet> facets;
     for (const ShapeFace& face : ShapeFaces(solid)) {
-      const Color color = Lightened(face.is_end ? end_color : side_color, 1 + dice.Roll() * solid.vary);
-      for (const auto& [a, b, c] : Triangulate(face.corners)) facets.push_back({{a, b, c}, {color, color, color}});
+      const Color color = Lightened(face.end != End::kNone ? end_color : side_color, 1 + dice.Roll() * solid.vary);
+      // Rolled all the same, so that leaving an end out changes no other face's colour.
+      if ((face.end == End::kBottom && solid.open_bottom) || (face.end == End::kTop && solid.open_top)) continue;
+      for (const auto& [a, b, c] : Triangulate(face.corners)) {
+        facets.push_back({.corners = {a, b, c}, .colors = {color, color, color}, .side = face.side});
+      }
     }
     return facets;
   }
@@ -124,6 +131,29 @@ void AddFacet(MeshData& mesh, const Facet& facet) {
   }
 }
 
+/// Whether `back` has the corners of `front` in the other order, starting from any of them.
+bool IsBackOf(const Facet& back, const Facet& front) {
+  for (int start = 0; start < 3; ++start) {
+    const auto corner = [&](int i) { return back.corners[(start + i) % 3]; };
+    if (corner(0) == front.corners[2] && corner(1) == front.corners[1] && corner(2) == front.corners[0]) return true;
+  }
+  return false;
+}
+
+/// True if every triangle is the front of a face seen from both sides, followed by its back.
+bool AllBackToBack(std::span<const Facet> facets) {
+  if (facets.empty() || facets.size() % 2 != 0) return false;
+  for (size_t i = 0; i < facets.size(); i += 2) {
+    const Facet& front = facets[i];
+    const Facet& back = facets[i + 1];
+    if (front.side != Side::kFront || back.side != Side::kBack || front.slot != back.slot ||
+        front.joint != back.joint || !IsBackOf(back, front)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::vector<Facet> BuildFacets(const Model& model) { return Builder(model.Joints()).Build(model); }
@@ -131,6 +161,9 @@ std::vector<Facet> BuildFacets(const Model& model) { return Builder(model.Joints
 MeshData MergeFacets(std::vector<Facet> facets, const std::vector<Joint>& joints) {
   std::ranges::stable_sort(facets, {}, &Facet::slot);
   MeshData mesh;
+  // Such a mesh is drawn from both sides, so one triangle of each pair does the work of two.
+  mesh.two_sided = AllBackToBack(facets);
+  if (mesh.two_sided) std::erase_if(facets, [](const Facet& facet) { return facet.side == Side::kBack; });
   for (const Facet& facet : facets) {
     while (std::ssize(mesh.sub_meshes) <= facet.slot) {
       mesh.sub_meshes.push_back({.first_index = static_cast<std::uint32_t>(mesh.indices.size())});

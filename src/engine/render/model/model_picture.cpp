@@ -110,10 +110,11 @@ std::vector<Vec3> Project(const MeshData& mesh, Quat to_view, int canvas_size) {
   return points;
 }
 
-Vec3 Shade(const Vertex& vertex, Quat to_view) {
+/// `side` is -1 for the back of a face.
+Vec3 Shade(const Vertex& vertex, Quat to_view, float side) {
   const Color color = Unpack(vertex.color);
   // Light wraps round past the edge of the lit side, which keeps the facets in shade apart.
-  const float light = std::clamp(glm::dot(to_view * vertex.normal, kToLight) * 0.65f + 0.35f, 0.f, 1.f);
+  const float light = std::clamp(glm::dot(to_view * vertex.normal * side, kToLight) * 0.65f + 0.35f, 0.f, 1.f);
   const Vec3 tint = glm::mix(glm::mix(kShadeTint, kLitTint, light), Vec3(1), vertex.glow / 255.f);
   return glm::min(Vec3(color.r, color.g, color.b) * tint, Vec3(1));
 }
@@ -125,13 +126,18 @@ Raster DrawMeshPicture(const MeshData& mesh, int size, const PictureView& view) 
   const std::vector<Vec3> points = Project(mesh, to_view, size * kSamples);
   Canvas canvas(size * kSamples);
   for (size_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
-    Vec3 corners[3];
-    Vec3 colors[3];
-    for (int i = 0; i < 3; ++i) {
-      corners[i] = points[mesh.indices[first + i]];
-      colors[i] = Shade(mesh.vertices[mesh.indices[first + i]], to_view);
+    // The canvas fills a triangle only from its front, so a two-sided one is also given back to front.
+    for (const float side : {1.f, -1.f}) {
+      if (side < 0 && !mesh.two_sided) break;
+      Vec3 corners[3];
+      Vec3 colors[3];
+      for (int i = 0; i < 3; ++i) {
+        const std::uint32_t index = mesh.indices[first + (side > 0 ? i : 2 - i)];
+        corners[i] = points[index];
+        colors[i] = Shade(mesh.vertices[index], to_view, side);
+      }
+      canvas.Fill(corners, colors);
     }
-    canvas.Fill(corners, colors);
   }
   if (view.outlined) canvas.Outline(static_cast<int>(size * kSamples * kOutlineWidth));
   return canvas.Resolve();

@@ -40,8 +40,8 @@ Faces Skin(const std::vector<Polygon>& rings) {
 
 Faces ClosedSkin(const std::vector<Polygon>& rings) {
   Faces faces = Skin(rings);
-  faces.push_back({Reversed(rings.front()), true});
-  faces.push_back({rings.back(), true});
+  faces.push_back({Reversed(rings.front()), End::kBottom});
+  faces.push_back({rings.back(), End::kTop});
   return faces;
 }
 
@@ -211,7 +211,9 @@ Faces Limb(const Solid& solid) {
 
 /// Triangulated first, so that both sides of a warped face fold the same way.
 void AddTwoSided(Faces& faces, const Polygon& polygon) {
-  for (const auto& [a, b, c] : Triangulate(polygon)) faces.insert(faces.end(), {{{a, b, c}}, {{c, b, a}}});
+  for (const auto& [a, b, c] : Triangulate(polygon)) {
+    faces.insert(faces.end(), {{{a, b, c}, End::kNone, Side::kFront}, {{c, b, a}, End::kNone, Side::kBack}});
+  }
 }
 
 Faces Leaf(const Solid& solid) {

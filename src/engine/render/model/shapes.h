@@ -3,15 +3,18 @@
 #include <vector>
 
 #include "engine/render/model/polygon.h"
+#include "engine/render/model/solid.h"
 
 namespace engine {
 
-struct Solid;
+/// Which end of a shape a face closes.
+enum class End { kNone, kBottom, kTop };
 
 /// One face of a shape.
 struct ShapeFace {
   Polygon corners;
-  bool is_end = false;  ///< Closes the shape at its bottom or top.
+  End end = End::kNone;
+  Side side = Side::kOnly;
 };
 
 /// The faces of a solid's bare shape, upright at the origin. An extrusion's outline lies in x,z.

@@ -79,6 +79,8 @@ struct Solid {
 
   std::optional<Paint> color;
   std::optional<Paint> ends;
+  bool open_bottom = false;  ///< Its bottom end is left out, being hidden.
+  bool open_top = false;
   std::optional<Paint> fade;
   std::optional<Paint> top;
   std::vector<std::pair<std::string, Paint>> swaps;
@@ -96,6 +98,9 @@ struct Joint {
   Vec3 position{0};  ///< At rest, in the model's space.
 };
 
+/// Whether a triangle is one of two back to back, which make a face that is seen from both sides.
+enum class Side { kOnly, kFront, kBack };
+
 /// A triangle of a model, clockwise from outside.
 struct Facet {
   Vec3 corners[3];
@@ -103,6 +108,7 @@ struct Facet {
   float glow = 0;
   int slot = 0;
   int joint = -1;  ///< Index into the model's joints, or -1.
+  Side side = Side::kOnly;
 
   Vec3 Normal() const { return glm::normalize(glm::cross(corners[1] - corners[0], corners[2] - corners[0])); }
 };

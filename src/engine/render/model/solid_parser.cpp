@@ -149,6 +149,12 @@ void AddSwaps(Solid& solid, Text text) {
   }
 }
 
+void SetOpen(Solid& solid, Text text) {
+  if (text != "bottom" && text != "top" && text != "both") Reject("bottom, top or both", text);
+  solid.open_bottom = text != "top";
+  solid.open_top = text != "bottom";
+}
+
 void SetPosition(Solid& solid, Text text, bool stands) {
   solid.position = Vector(text);
   solid.stands = stands;
@@ -179,6 +185,7 @@ const std::map<Text, void (*)(Solid&, Text)> kOptions = {
     {"mirror", AddMirrors},
     {"color", [](Solid& solid, Text text) { solid.color = ParsePaint(text); }},
     {"ends", [](Solid& solid, Text text) { solid.ends = ParsePaint(text); }},
+    {"open", SetOpen},
     {"fade", [](Solid& solid, Text text) { solid.fade = ParsePaint(text); }},
     {"top", [](Solid& solid, Text text) { solid.top = ParsePaint(text); }},
     {"swap", AddSwaps},

@@ -63,6 +63,10 @@ void main() {
   v_world = u_eye;  // Out of the fog's reach.
 #elif !defined(DEPTH_ONLY)
   vec3 normal = PlaceNormal(placement, a_normal);
+#ifdef TWO_SIDED
+  // Seen from behind, a face is lit as its back.
+  if (dot(normal, u_eye - world) < 0.0) normal = -normal;
+#endif
   vec4 albedo = a_color * i_color;
   float glow = max(a_glow_and_bone.x / 255.0, i_effects.z);
   // Colours are lit as they are stored, in sRGB; this curve stands in for the conversion.
