@@ -4,6 +4,7 @@
 #include "engine/platform/screen.h"
 #include "engine/prelude.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "frontend/configuration/cdn.h"
@@ -140,6 +141,16 @@ TEST(SystemSettings, RestoresAClampedTierAndKeepsTheChosenOne) {
   EXPECT_EQ(Time::Scale(), 0);
   EXPECT_EQ(L_系统设置::ResolutionSize, 1);
   EXPECT_EQ(Preferences::GetInt(L_系统设置::ResolutionSaveKey), 1);
+}
+
+// 720 times 0.65 lies a hair below 468 in single precision; the list names sizes, not float noise.
+TEST(SystemSettings, NamesEachTierInWholePixels) {
+  Screen::Reset(1280, 720);
+  const Ref<SceneObject> window = Build("extends: frontend/settings");
+  Step(2);
+  EXPECT_THAT(window->GetComponentInChildren<ui::Dropdown>(Inactive::kInclude)->Options(),
+              ElementsAre("1280X720", "1216X684", "1152X648", "1088X612", "1024X576", "960X540", "896X504", "832X468",
+                          "768X432"));
 }
 
 TEST(SystemSettings, GivesTimeBackWhenClosedEvenWithoutTheGameInstanceService) {

@@ -20,6 +20,7 @@ void TouchArea::SetValue(Vec2 new_value) {
 
 void TouchArea::OnDisabled() {
   if (holder_) LetGo();
+  SetValue(Vec2(0));
 }
 
 void TouchArea::OnPointerDown(const PointerEvent& event) {
@@ -38,7 +39,6 @@ void TouchArea::OnDrag(const PointerEvent& event) {
 
 void TouchArea::LetGo() {
   holder_.reset();
-  SetValue(Vec2(0));
   OnLetGo();
 }
 

@@ -26,6 +26,8 @@ class TouchArea : public Component, public PressListener, public DragListener {
  private:
   virtual void OnGrab(const PointerEvent&) {}
   virtual void OnMove(const PointerEvent& event) = 0;
+  /// When the finger lifts, or the area is switched off. The value is left alone: a stick clears it here, while a pad
+  /// keeps the last stroke until the frame is over.
   virtual void OnLetGo() {}
 
   void OnDisabled() override;

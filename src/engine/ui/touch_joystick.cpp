@@ -33,6 +33,7 @@ void TouchJoystick::OnMove(const PointerEvent& event) {
 }
 
 void TouchJoystick::OnLetGo() {
+  SetValue(Vec2(0));
   knob->SetAnchoredPosition(Vec2(0));
   base->SetAnchoredPosition(rest_position_);
 }

@@ -4,7 +4,8 @@
 
 namespace engine::ui {
 
-/// An area that one finger strokes to look around. Its value is the pixels that the finger moved during this frame.
+/// An area that one finger strokes to look around. Its value is the pixels that the finger moved during this frame,
+/// the frame in which it lifts included.
 class TouchPad : public TouchArea {
  public:
   /// The value times `sensitivity` times the frame time, blended into the last result by `smoothness` times the frame

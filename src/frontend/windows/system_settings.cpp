@@ -20,7 +20,11 @@ constexpr float kScalePerTier = -0.05F;
 
 Vec2 SizeOfTier(int tier) { return L_系统设置::m_初始分辨率 * (1 + static_cast<float>(tier) * kScalePerTier); }
 
-std::string SizeText(Vec2 size) { return ToText(size.x) + "X" + ToText(size.y); }
+/// A side in the seven significant digits that a single-precision value carries, so that 720 x 0.65, which lies a
+/// hair below 468, reads 468.
+std::string SideText(float side) { return fmt::format("{:.7g}", side); }
+
+std::string SizeText(Vec2 size) { return SideText(size.x) + "X" + SideText(size.y); }
 
 }  // namespace
 

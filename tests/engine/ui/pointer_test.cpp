@@ -2,6 +2,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/pointer_trigger.h"
+#include "engine/ui/touch_joystick.h"
 #include "engine/ui/touch_pad.h"
 #include "screen_support.h"
 
@@ -149,6 +150,32 @@ TEST(TouchControls, ThreeFingersWalkLookAndFireAtOnce) {
   EXPECT_EQ(Input::Axis("Vertical"), 0);
   EXPECT_EQ(pad->Value(), Vec2(0));
   EXPECT_FALSE(Input::ButtonHeld("UseEquipment"));
+}
+
+// A quick flick lifts the finger in the frame of its last stroke, which is most of the stroke on a slow frame.
+TEST(TouchControls, ThePadKeepsTheStrokeOfTheFrameInWhichTheFingerLifts) {
+  const Ref<SceneObject> hud = Build(R"(
+    components: {Canvas: {}}
+    children:
+      - {name: Pad, components: {Image: {}, TouchPad: {}}}
+      - {name: Stick, extends: ui/joystick})");
+  const Ref<TouchPad> pad = hud->GetComponentInChildren<TouchPad>();
+  const Ref<TouchJoystick> stick = hud->GetComponentInChildren<TouchJoystick>();
+  const Vec2 centre = CenterOf("Stick");
+  Do(FingerEvent{0, {900, 300}, true});
+  Do(FingerEvent{1, centre, true});
+  Do(FingerEvent{1, centre + Vec2(400, 0), true});
+  ASSERT_EQ(stick->Value(), Vec2(1, 0));
+
+  for (const InputEvent& event :
+       std::vector<InputEvent>{FingerEvent{0, {940, 300}, true}, FingerEvent{0, {940, 300}}, FingerEvent{1, centre}})
+    Input::Inject(event);
+  Input::BeginFrame();
+  Interface::DispatchPointers();
+  EXPECT_EQ(pad->Value(), Vec2(40, 0));
+  EXPECT_EQ(stick->Value(), Vec2(0)) << "a stick lets go at once";
+  Step();
+  EXPECT_EQ(pad->Value(), Vec2(0));
 }
 
 }  // namespace
