@@ -30,6 +30,7 @@ using namespace Thornvale;
 
 constexpr char kRifle[] = "步枪";
 constexpr char kRifleRounds[] = "步枪弹";
+constexpr char kCountdownCaption[] = "秒后返回避难所";
 
 InventoryData& Pockets() { return *InventoryData::Get(InventoryType::Inventory, 0); }
 
@@ -105,6 +106,7 @@ TEST(Journey, Ambush) {
     game.WaitForScene("阻击");
     Draw(game, kRifle);
     EXPECT_EQ(LoadedRounds(), 30);
+    EXPECT_FALSE(game.Sees(kCountdownCaption));
     const size_t waves = row.m_怪物进攻组.size();
     std::vector<Ref<NPC>> met;
     const auto fight_until = [&](const std::function<bool()>& done) {
@@ -123,6 +125,7 @@ TEST(Journey, Ambush) {
     EXPECT_EQ(std::ssize(met), row.m_统计数据->m_总兵力);
 
     StepUntil([&] { return std::ranges::count(game.Texts(), "9") > 0; });
+    EXPECT_TRUE(game.Sees(kCountdownCaption));
     game.Press(Key::R);
     StepUntil([] { return LoadedRounds() == 30; });
     StepSeconds(0.5F);
@@ -217,6 +220,7 @@ TEST(Journey, Exploration) {
     MarchTo(game, start, [] { return false; });
 
     game.Picture("start");
+    EXPECT_FALSE(game.Sees(kCountdownCaption)) << "a site has no countdown";
     FightUntil(
         game, [&] { return game.Sees("目标已完成"); }, 600);
     FightUntil(game, [] { return StandingEnemies().empty(); });
