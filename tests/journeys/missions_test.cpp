@@ -125,13 +125,13 @@ TEST(Journey, Ambush) {
     EXPECT_EQ(std::ssize(met), row.m_统计数据->m_总兵力);
 
     StepUntil([&] { return std::ranges::count(game.Texts(), "9") > 0; });
-    EXPECT_TRUE(game.Sees(kCountdownCaption));
     game.Press(Key::R);
     StepUntil([] { return LoadedRounds() == 30; });
     StepSeconds(0.5F);
     game.KeyDown(Key::MouseLeft);
     StepUntil([] { return LoadedRounds() == 12; });
     game.KeyUp(Key::MouseLeft);
+    EXPECT_TRUE(game.Sees(kCountdownCaption));
     game.Picture("countdown");
 
     game.WaitForText("战斗结束，正在打扫战场");
@@ -146,6 +146,10 @@ TEST(Journey, Ambush) {
     game.Click("全部拾取");
     EXPECT_EQ(PlayerSur::f_奖励栏数据()->GetItemCount(), 0);
   });
+}
+
+TEST(Journey, EncounterOpensWithoutItsCountdown) {
+  Play({.scene = "阻击"}, [](Driver& game) { EXPECT_FALSE(game.Sees(kCountdownCaption)); });
 }
 
 TEST(Journey, AttackAndDefeat) {
