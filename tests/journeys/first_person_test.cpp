@@ -5,6 +5,8 @@
 #include "engine/platform/screen.h"
 #include "engine/prelude.h"
 #include "engine/render/effects/post_process.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "fps/core/camera/player_camera.h"
 #include "fps/core/interaction/item_pickup.h"
 #include "fps/core/items/inventory.h"
@@ -294,5 +296,40 @@ TEST(Journey, TouchControls) {
       EXPECT_EQ(Fighter().Crouch.Active(), crouches);
     }
     EXPECT_EQ(LoadedRounds(), left) << "only the trigger fires";
+  });
+}
+
+namespace {
+
+/// Whether the crosshair's outline is on the object's meshes.
+bool Outlined(std::string_view name) {
+  return std::ranges::any_of(Scene::FindObject(name)->GetComponentsInChildren<MeshRenderer>(), [](auto renderer) {
+    return std::ranges::any_of(renderer->materials,
+                               [](auto material) { return material && material->GetName().ends_with("_WithEffects"); });
+  });
+}
+
+}  // namespace
+
+TEST(Journey, DiesBesideTheTableAndTakesThePistolBack) {
+  Play({.scene = "靶场"}, [](Driver& game) {
+    StepSeconds(1);
+    StrideTo(game, PlaceOf("Rifle") + kBack * 1.5F);
+    game.LookAt(PlaceOf("Rifle"));
+    StepUntil([] { return Outlined("Rifle"); });
+    game.Press(Key::K);
+    StepUntil([] { return Fighter().Health.Is(100); });
+    Step(2);
+    EXPECT_FALSE(Outlined("Rifle")) << "nothing is chosen while nobody looks";
+
+    const auto dropped = ItemPickup::itemPickups.back();
+    EXPECT_EQ(dropped->ItemInstance()->Name(), "手枪");
+    StrideTo(game, dropped->Position() + kBack * 1.2F);
+    game.LookAt(dropped->Position());
+    game.WaitForText("点击拾取 手枪");
+    game.Picture("dropped");
+    game.Hold(Key::E, 0.1F);
+    Step(2);
+    EXPECT_EQ(NamesIn(Holster())[0], "手枪");
   });
 }

@@ -30,6 +30,7 @@ using namespace Thornvale;
 
 constexpr char kRifle[] = "步枪";
 constexpr char kRifleRounds[] = "步枪弹";
+constexpr char kCountdownCaption[] = "秒后返回避难所";
 
 InventoryData& Pockets() { return *InventoryData::Get(InventoryType::Inventory, 0); }
 
@@ -105,6 +106,7 @@ TEST(Journey, Ambush) {
     game.WaitForScene("阻击");
     Draw(game, kRifle);
     EXPECT_EQ(LoadedRounds(), 30);
+    EXPECT_FALSE(game.Sees(kCountdownCaption));
     const size_t waves = row.m_怪物进攻组.size();
     std::vector<Ref<NPC>> met;
     const auto fight_until = [&](const std::function<bool()>& done) {
@@ -129,6 +131,7 @@ TEST(Journey, Ambush) {
     game.KeyDown(Key::MouseLeft);
     StepUntil([] { return LoadedRounds() == 12; });
     game.KeyUp(Key::MouseLeft);
+    EXPECT_TRUE(game.Sees(kCountdownCaption));
     game.Picture("countdown");
 
     game.WaitForText("战斗结束，正在打扫战场");
@@ -143,6 +146,10 @@ TEST(Journey, Ambush) {
     game.Click("全部拾取");
     EXPECT_EQ(PlayerSur::f_奖励栏数据()->GetItemCount(), 0);
   });
+}
+
+TEST(Journey, EncounterOpensWithoutItsCountdown) {
+  Play({.scene = "阻击"}, [](Driver& game) { EXPECT_FALSE(game.Sees(kCountdownCaption)); });
 }
 
 TEST(Journey, AttackAndDefeat) {
@@ -217,6 +224,7 @@ TEST(Journey, Exploration) {
     MarchTo(game, start, [] { return false; });
 
     game.Picture("start");
+    EXPECT_FALSE(game.Sees(kCountdownCaption)) << "a site has no countdown";
     FightUntil(
         game, [&] { return game.Sees("目标已完成"); }, 600);
     FightUntil(game, [] { return StandingEnemies().empty(); });

@@ -45,7 +45,14 @@ void PlayerInteraction::OnDisabled() {
   if (Player()) Player()->Interact.RemoveChangeListener(this);
 }
 
-void PlayerInteraction::OnFirstFrame() { Player()->Death.AddListener(this, &PlayerInteraction::StopAllRoutines); }
+void PlayerInteraction::OnFirstFrame() { Player()->Death.AddListener(this, &PlayerInteraction::OnDeath); }
+
+// The dead see nothing: an object chosen just before would otherwise keep its outline through the respawn, which
+// empties the selection without telling it.
+void PlayerInteraction::OnDeath() {
+  StopAllRoutines();
+  Deselect();
+}
 
 void PlayerInteraction::OnFrame() {
   if (m_LoopingMethod == LoopingMethod::EveryFrame) UpdateInteraction();
@@ -67,10 +74,7 @@ void PlayerInteraction::UpdateInteraction() {
   if (best.angle < m_MaxInteractionAngle) {
     Select(best);
   } else if (best.angle > m_MaxInteractionAngle) {
-    const auto previous = Player()->RaycastInfo.Get();
-    Player()->RaycastInfo.Set(nullptr);
-    if (previous && previous->IsInteractive && previous->InteractiveObject)
-      previous->InteractiveObject->OnRaycastEnd(Player());
+    Deselect();
   }
   if (m_InteractedObject) m_InteractedObject->OnInteractionUpdate(Player());
 }
@@ -102,6 +106,13 @@ void PlayerInteraction::Select(const Candidate& candidate) {
   Player()->RaycastInfo.Set(selection);
   if (selection->IsInteractive) candidate.object->OnRaycastStart(Player());
   if (previous && previous->InteractiveObject) previous->InteractiveObject->OnRaycastEnd(Player());
+}
+
+void PlayerInteraction::Deselect() {
+  const auto previous = Player()->RaycastInfo.Get();
+  Player()->RaycastInfo.Set(nullptr);
+  if (previous && previous->IsInteractive && previous->InteractiveObject)
+    previous->InteractiveObject->OnRaycastEnd(Player());
 }
 
 void PlayerInteraction::OnChanged_WantsToInteract(bool wantsToInteract) {

@@ -43,6 +43,8 @@ class PlayerInteraction : public PlayerComponent {
   void UpdateInteraction();
   Candidate FindBestCandidate() const;
   void Select(const Candidate& candidate);
+  void Deselect();
+  void OnDeath();
   void OnChanged_WantsToInteract(bool wantsToInteract);
 
   engine::Ref<InteractiveObject> m_InteractedObject;
