@@ -3,11 +3,14 @@
 #include "data/items/inventory_data.h"
 #include "data/save/player_data.h"
 #include "data/settings/game_data.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/content/content.h"
 #include "engine/render/environment.h"
 #include "kit/survival_screen.h"
 #include "kit/walking.h"
 #include "support/journey.h"
+#include "survival/game/the_audio.h"
 #include "survival/player/player_character.h"
 #include "survival/player/player_character_heat.h"
 #include "survival/player/player_sur.h"
@@ -84,6 +87,8 @@ void SwimAndFish(Driver& game) {
   game.Click("钓鱼");
   StepSeconds(2);
   EXPECT_TRUE(Player()->IsFishing());
+  EXPECT_EQ(TheAudio::Get()->GetChannel("animation")->clip, Content::Load<AudioClip>("survival/fish_cast"))
+      << "the rod is cast with a sound";
   game.Picture("fish");
   StepUntil([] { return Player()->InventoryData()->HasItem("生鱼"); });
 }
