@@ -1,13 +1,21 @@
 // The player's body in the shelter: its ways of moving, and a night in the cold.
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "data/items/inventory_data.h"
 #include "data/save/player_data.h"
 #include "data/settings/game_data.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/content/content.h"
 #include "engine/render/environment.h"
 #include "kit/survival_screen.h"
 #include "kit/walking.h"
 #include "support/journey.h"
+#include "survival/camera/the_camera.h"
+#include "survival/game/the_audio.h"
 #include "survival/player/player_character.h"
 #include "survival/player/player_character_heat.h"
 #include "survival/player/player_sur.h"
@@ -84,8 +92,35 @@ void SwimAndFish(Driver& game) {
   game.Click("钓鱼");
   StepSeconds(2);
   EXPECT_TRUE(Player()->IsFishing());
+  EXPECT_EQ(TheAudio::Get()->GetChannel("animation")->clip, Content::Load<AudioClip>("survival/fish_cast"))
+      << "the rod is cast with a sound";
   game.Picture("fish");
   StepUntil([] { return Player()->InventoryData()->HasItem("生鱼"); });
+}
+
+constexpr float kPondRadius = 4.6F;  // Metres of water, as the shelter lays the pond out.
+
+/// Holds the movement keys that point at the goal, straight on, for a few seconds. Answers how near to it the
+/// horse came, measured level.
+float RideAt(Driver& game, Ref<AnimalRide> horse, Vec3 goal) {
+  constexpr float kSeconds = 4;
+  constexpr float kStep = 0.1F;
+  constexpr float kKeyShare = 0.38F;  // Of a unit direction: one key or two, for the nearest of the eight ways.
+  const Vec3 wanted = Inverse(TheCamera::Get()->GetFacingRotation()) * Normalized(Flat(goal - horse->Position()));
+  const std::array<std::pair<Key, Vec3>, 4> keys{
+      {{Key::W, kForward}, {Key::S, kBack}, {Key::A, kLeft}, {Key::D, kRight}}};
+  for (const auto& [key, direction] : keys) {
+    if (Dot(wanted, direction) > kKeyShare) game.KeyDown(key);
+  }
+  float nearest = kInfinity;
+  for (float time = 0; time < kSeconds; time += kStep) {
+    StepSeconds(kStep);
+    nearest = std::min(nearest, Length(Flat(horse->Position() - goal)));
+  }
+  for (const auto& [key, direction] : keys) {
+    if (Dot(wanted, direction) > kKeyShare) game.KeyUp(key);
+  }
+  return nearest;
 }
 
 void Ride(Driver& game) {
@@ -100,6 +135,9 @@ void Ride(Driver& game) {
   WalkUntil(game, pond_side, [&] { return Distance(horse->Position(), mounted_at) > 4; });
   game.Picture("ride");
   EXPECT_LT(Distance(Player()->Position(), horse->GetRideRoot()), 0.05);
+
+  EXPECT_GT(RideAt(game, horse, FindPond()->Position()), kPondRadius) << "the horse keeps out of the water";
+  EXPECT_FALSE(Player()->IsSwimming());
 
   StepSeconds(1);
   game.Click("下马");

@@ -43,6 +43,7 @@ void Plant::Describe(Type<Plant>& type) {
   type.Field("fruit", &Plant::fruit);
   type.Field("fruit_grow_time", &Plant::fruit_grow_time);
   type.Field("fruit_model", &Plant::fruit_model);
+  type.Field("water_model", &Plant::water_model);
   type.Field("death_on_harvest", &Plant::death_on_harvest);
   type.Field("gather_fx", &Plant::gather_fx);
   type.Field("gather_audio", &Plant::gather_audio);
@@ -95,6 +96,7 @@ void Plant::OnFirstFrame() {
   has_fruit = save->GetCustomInt(GetSubUID(kFruitTag)) > 0;
   growth_progress = fruit_progress = save->GetCustomFloat(GetSubUID(kProgressTag));
   SetShown(fruit_model, has_fruit);
+  SetShown(water_model, HasWater());
 }
 
 void Plant::OnFrame() {
@@ -102,10 +104,7 @@ void Plant::OnFrame() {
   const float hours = GameHoursThisFrame();
   growth_progress += hours * boost_mult;
   fruit_progress += hours * boost_mult;
-  if (HasWater()) {
-    boost_timer -= hours;
-    if (boost_timer <= kLeastBoostTime) boost_mult = 1;
-  }
+  if (HasWater()) SetWatered(boost_timer - hours);
   if (IsSlowUpdateDue(update_timer, kSlowUpdateJitter)) SlowUpdate();
 }
 
@@ -169,8 +168,14 @@ void Plant::SetFruit(bool ripe) {
 }
 
 void Plant::Water() {
-  boost_timer = water_duration;
+  SetWatered(water_duration);
   boost_mult = 1 + water_grow_boost;
+}
+
+void Plant::SetWatered(float hours) {
+  boost_timer = hours;
+  if (boost_timer <= kLeastBoostTime) boost_mult = 1;
+  SetShown(water_model, HasWater());
 }
 
 void Plant::Harvest(Ref<PlayerCharacter> character) {

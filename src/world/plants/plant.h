@@ -27,6 +27,7 @@ class Plant : public Registered<Plant, PlantData, Craftable> {
   engine::Ref<ItemData> fruit;
   float fruit_grow_time = 0;
   engine::Ref<engine::SceneObject> fruit_model;
+  engine::Ref<engine::SceneObject> water_model;  ///< Shown while it is watered, so that one can tell.
   bool death_on_harvest = false;
   engine::Ref<engine::SceneObject> gather_fx;
   engine::Ref<engine::AudioClip> gather_audio;
@@ -69,6 +70,7 @@ class Plant : public Registered<Plant, PlantData, Craftable> {
   void OnBuild();
   void OnDeath();
   void SetFruit(bool ripe);
+  void SetWatered(float hours);
   void SaveProgress(float hours) const;
   /// Answers the uid of the new record.
   std::string AddRecord(int stage) const;

@@ -33,6 +33,24 @@ TEST_F(PlantTest, WaterDoublesGrowthAndProgressSurvivesALoad) {
   EXPECT_EQ(PlayerData::Get()->sowed_plants.size(), 2U);
 }
 
+TEST_F(PlantTest, WetSoilShowsOnlyWhileTheWaterLasts) {
+  const auto corn = PlantData::Get("玉米苗");
+  const auto is_wet = [](Ref<Plant> plant) { return plant->water_model->IsActiveSelf(); };
+  Plant::Create(corn, kSpot, 0)->Water();
+  const auto ripe = Plant::Create(corn, -kSpot, 2);
+  Step();
+  EXPECT_TRUE(is_wet(At()));
+  EXPECT_FALSE(is_wet(ripe));
+
+  ripe->Water();
+  PassHours(ripe->water_duration * 0.9f);
+  EXPECT_TRUE(is_wet(ripe));
+  EXPECT_GT(At()->growth_stage, 0);
+  EXPECT_FALSE(is_wet(At())) << "a new stage has dry soil";
+  PassHours(ripe->water_duration * 0.2f);
+  EXPECT_FALSE(is_wet(ripe));
+}
+
 TEST_F(PlantTest, FruitWaitsForRoomAndAHarvestMayKill) {
   Plant::Create(PlantData::Get("南瓜苗"), kSpot, 2)->GrowFruit();
   Enter();
