@@ -50,6 +50,7 @@ double MeasureApart(const std::function<double()>& measure) {
 double SecondsPerIteration(const std::string& name, const Budget::Timed& timed) {
   return MeasureApart([&] {
     // Of all threads: the navigation bake leaves its work to others.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the library owns what it registers.
     benchmark::RegisterBenchmark(name.c_str(), timed)
         ->MeasureProcessCPUTime()
         ->Repetitions(kRepetitions)

@@ -13,4 +13,6 @@ for header in $(grep -o -- '-include [^ ]*/cmake_pch\.hxx' build/release/compile
   cp "$header" "${header%.hxx}_tidy.hxx"
 done
 sed 's|/cmake_pch\.hxx|/cmake_pch_tidy.hxx|g' build/release/compile_commands.json >build/tidy/compile_commands.json
-run-clang-tidy -p build/tidy -j "$(job_count)" -quiet -extra-arg=-Wno-unknown-warning-option "${@:-src/}"
+# Clang knows no -fno-devirtualize, which the benchmark of virtual calls is built with.
+run-clang-tidy -p build/tidy -j "$(job_count)" -quiet -extra-arg=-Wno-unknown-warning-option \
+  -extra-arg=-Wno-ignored-optimization-argument "${@:-src/}"

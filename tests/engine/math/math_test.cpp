@@ -94,8 +94,11 @@ TEST(Math, CurvesClampOrLoop) {
 TEST(Math, PerlinNoiseIsSmoothWithinZeroAndOneAndHalfwayOnItsLattice) {
   float lowest = 1;
   float highest = 0;
-  for (float x = -20; x < 20; x += 0.37F) {
-    for (float y = -20; y < 20; y += 0.41F) {
+  // From -20 up to 20, in steps of 0.37 and 0.41.
+  for (int column = 0; column < 109; ++column) {
+    const float x = -20 + 0.37F * static_cast<float>(column);
+    for (int row = 0; row < 98; ++row) {
+      const float y = -20 + 0.41F * static_cast<float>(row);
       const float value = PerlinNoise(x, y);
       ASSERT_TRUE(value >= 0 && value <= 1) << x << ", " << y;
       ASSERT_NEAR(PerlinNoise(x + 1e-3F, y), value, 0.01) << x << ", " << y;

@@ -86,7 +86,8 @@ TEST(Navigation, ARampLeadsToTheFloorAboveAndTheMeshHugsIt) {
   const NavPath path = Navigation::FindPath({3, 0, 6}, {3, 3, 4});
   ASSERT_TRUE(path.IsComplete());
   EXPECT_GT(path.Length(), 20) << "the goal is straight overhead, but the way is by the foot of the ramp";
-  for (float along = -0.45F; along < 0.5F; along += 0.1F) {
+  for (int step = 0; step < 10; ++step) {
+    const float along = -0.45F + 0.1F * static_cast<float>(step);
     EXPECT_TRUE(Navigation::NearestPoint(ramp->PointToWorld({0, 0.5F, along}), kFloorTolerance)) << along;
   }
 }

@@ -43,8 +43,9 @@ TEST(PhysicsQuery, RaysFromEverySideAgreeWithSweptPoints) {
   for (const Ref<Collider>& collider : colliders) {
     at.x += 100;
     collider->Owner()->SetLocalPose(at, Euler(20, 30, 40), {1, 2, 1.5F});
-    for (float i = 0; i < 1000; ++i) {
-      const Ray ray(at + glm::sin(Vec3(12.9F, 78.2F, 37.7F) * i) * 2.0F, glm::sin(Vec3(3.1F, 5.3F, 7.9F) * i));
+    for (int i = 0; i < 1000; ++i) {
+      const auto phase = static_cast<float>(i);
+      const Ray ray(at + glm::sin(Vec3(12.9F, 78.2F, 37.7F) * phase) * 2.0F, glm::sin(Vec3(3.1F, 5.3F, 7.9F) * phase));
       const auto hit = Physics::Raycast(ray, 9);
       const auto swept = Physics::SphereCast(ray, 1e-4F, 9);
       ASSERT_EQ(hit.has_value(), swept.has_value()) << collider->Path() << i;

@@ -225,6 +225,7 @@ children:
   - {name: B, components: {EarlyWitness: {label: b}}, children: [{name: B1, components: {Witness: {label: b1}}}]})");
   const auto labels = [](const std::vector<Ref<Witness>>& found) {
     std::vector<std::string> names;
+    names.reserve(found.size());
     for (const Ref<Witness>& witness : found) names.push_back(witness->label);
     return names;
   };

@@ -91,7 +91,8 @@ TEST(Pointer, TheReleaseGoesToThePressedElementAndClicksNoOther) {
         {&trigger->onEnter, "enter"}, {&trigger->onExit, "exit"},
     };
     for (const auto& [signal, what] : signals) {
-      signal->Add(trigger.Get(), [&heard, said = name + " " + what](const PointerEvent&) { heard.push_back(said); });
+      signal->Add(trigger.Get(),
+                  [&heard, said = fmt::format("{} {}", name, what)](const PointerEvent&) { heard.push_back(said); });
     }
   }
   MoveMouse(CenterOf("Left"));

@@ -18,7 +18,11 @@ TEST_F(CameraPitch, AnAlleyEasesTheViewToItsPitchWithinTheLimitsAndBackOnLeaving
   const Ref<SceneObject> pivot = PlayerSur::Instance()->cameraTarget();
   ASSERT_NEAR(Pitch(pivot), kFlattest, 0.01);
 
-  for (const auto& [wanted, reached] : {std::pair{40.0F, 40.0F}, {60.0F, 40.0F}, {30.0F, 30.0F}, {15.0F, 20.0F}}) {
+  // Plain names, not a structured binding: the clang behind clang-tidy cannot capture one in the lambda below.
+  for (const std::pair<float, float>& pitches :
+       {std::pair{40.0F, 40.0F}, {60.0F, 40.0F}, {30.0F, 30.0F}, {15.0F, 20.0F}}) {
+    const float wanted = pitches.first;
+    const float reached = pitches.second;
     player->Owner()->SetPosition({});
     const Ref<SceneObject> alley = Build(fmt::format(
         "{{components: {{BoxCollider: {{trigger: true, size: 6}}, L_巷间触发器: {{m_俯视角度: {}}}}}}}", wanted));
