@@ -1,3 +1,4 @@
+#include "data/items/inventory_data.h"
 #include "engine/prelude.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -16,6 +17,7 @@
 #include "kit/first_person.h"
 #include "support/driver.h"
 #include "support/fixture.h"
+#include "survival/player/player_sur.h"
 
 using namespace Brackfell;
 using namespace Brackfell::UserInterface;
@@ -59,6 +61,24 @@ TEST(UI_Hotbar, NumbersItsSlotsAndDropsOnALongPressUnlessBusy) {
   StepSeconds(1);
   HotbarSlot(slot)->LongEV.Invoke();
   EXPECT_FALSE(Holster().ContainsItem(pistol));
+}
+
+TEST(UI_Hotbar, HasASlotForEveryWeaponCarriedInAndEveryFreeBagSlot) {
+  CreateSurvivor();
+  const auto bag = PlayerSur::f_物品栏数据();
+  EnterBareFight();
+  // A crowded bag, then a roomy one; the rounds have a pouch of their own.
+  for (const int axes : {bag->size - 3, 1, bag->size - 3}) {
+    bag->RemoveAll();
+    bag->AddItem("步枪", 1);
+    bag->AddItem("手枪弹", 10);
+    for (int i = 0; i < axes; ++i) bag->AddItem("石斧", 1);
+    LoadScene("bare_fight");
+    const auto& slots = Scene::Find<UI_Hotbar>()->m_ContainerInterface->SlotInterfaces();
+    EXPECT_EQ(std::ssize(slots), bag->size - axes - 1) << axes << " axes";
+    EXPECT_EQ(std::ssize(slots), Holster().Count());
+    EXPECT_EQ(NamesIn(Holster()).front(), "步枪");
+  }
 }
 
 TEST(UI_Hotbar, FadesByAFixedStepAFrameAndReturnsOnASelection) {

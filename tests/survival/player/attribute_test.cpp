@@ -3,6 +3,7 @@
 #include "data/items/group_data.h"
 #include "survival/player/player_character_heat.h"
 #include "survival/player/player_fixture.h"
+#include "survival/player/player_sur.h"
 #include "world/stations/heat_source.h"
 
 using namespace engine;
@@ -44,6 +45,16 @@ TEST_F(PlayerAttributes, HealthAboveOneHundredSurvivesALoad) {
   ASSERT_GT(full, 100);
   Enter();
   EXPECT_FLOAT_EQ(Value(生命), full);
+}
+
+TEST_F(PlayerAttributes, HealthWrittenAboveItsMaximumComesDownToItOnArrival) {
+  attributes->GainXP("PlayerLevel", 100);
+  const float most = attributes->GetAttributeMax(生命);
+  ASSERT_GT(most, 100);
+  // A fight's settlement writes the record as it stands, unclamped.
+  ASSERT_TRUE(PlayerSur::f_设置角色属性值(生命, most + 40));
+  Enter();
+  EXPECT_FLOAT_EQ(Value(生命), most);
 }
 
 TEST_F(PlayerAttributes, EveryLevelPassedUnlocksItsRecipesByEitherRoad) {
