@@ -3,7 +3,9 @@
 #include "engine/ui/projection.h"
 #include "engine/ui/text.h"
 #include "frontend/messages/message.h"
+#include "frontend/messages/message_log.h"
 #include "interface_fixture.h"
+#include "survival/player/player_character_heat.h"
 #include "survival_ui/hud/joystick_mobile.h"
 #include "survival_ui/hud/player_ui.h"
 #include "survival_ui/hud/progress_bar.h"
@@ -63,6 +65,25 @@ TEST_F(Hud, StarvingFlashesOnceInThreeSeconds) {
   StepSeconds(5);
   EXPECT_EQ(flashes, 2);
   EXPECT_TRUE(flash->IsFullyHidden());
+}
+
+TEST_F(Hud, TheColdIsToldOnceASpellAndAgainWhenItBeginsToHurt) {
+  const auto lines_saying = [](std::string_view text) {
+    return std::ranges::count_if(L_消息记录::strLisyt,
+                                 [&](const std::string& line) { return line.find(text) != line.npos; });
+  };
+  const auto feel = [&](float degrees) {
+    attributes->SetAttribute(AttributeType::温度, degrees);
+    Step(2);
+  };
+  // Each frame moves the body by hundredths of a degree at most, so each stays where the test puts it.
+  for (const float degrees : {9.0f, 9.5f, 10.5f, 9.0f, 4.0f, 6.0f, 4.0f}) feel(degrees);
+  EXPECT_EQ(lines_saying(PlayerUI::kColdMessage), 1) << "hovering about the threshold is one spell";
+  EXPECT_EQ(lines_saying(PlayerUI::kFrostbiteMessage), 1);
+
+  feel(12);
+  feel(9);
+  EXPECT_EQ(lines_saying(PlayerUI::kColdMessage), 2) << "a new spell after warming up";
 }
 
 TEST_F(Hud, TheJoystickFollowsOneFingerBeyondItsThreshold) {

@@ -12,6 +12,7 @@ class InventoryData;
 class ItemSlot;
 class ItemSlotPanel;
 class PlayerCharacter;
+class PlayerCharacterHeat;
 
 /// One player's head-up display, and the parent of that player's panels. Every piece is optional.
 class PlayerUI : public UIPanel {
@@ -25,6 +26,10 @@ class PlayerUI : public UIPanel {
   engine::Ref<engine::ui::Image> tps_cursor;
   engine::Ref<engine::SceneObject> riding_button;
   engine::Event<> onCancelSelection;
+
+  /// Said once a cold spell, when the frost first shows, and when it first begins to cost health.
+  static constexpr char kColdMessage[] = "好冷！回到火堆旁取暖，或者穿得暖和些。";
+  static constexpr char kFrostbiteMessage[] = "你快冻僵了，生命正在流失！";
 
   static void Describe(engine::Type<PlayerUI>& type);
 
@@ -64,12 +69,15 @@ class PlayerUI : public UIPanel {
 
   void ShowModes();
   void ShowHardship(PlayerCharacter& player);
+  void WarnOfCold(const PlayerCharacterHeat& heat, float temperature);
   void ShowWornBag(engine::Ref<PlayerCharacter> player);
   void ToggleCrafting();
   void HideActionMenus();
 
   std::vector<engine::Ref<ItemSlotPanel>> item_slot_panels;
   float damage_fx_timer = 0;  ///< Seconds; below 0 for a while after a flash.
+  bool warned_of_cold = false;
+  bool warned_of_frostbite = false;
 
   static inline engine::Instances<PlayerUI> ui_list;
 };
