@@ -28,7 +28,7 @@ class PlayerUI : public UIPanel {
   engine::Event<> onCancelSelection;
 
   /// Said once a cold spell, when the frost first shows, and when it first begins to cost health.
-  static constexpr char kColdMessage[] = "好冷！回到火堆旁取暖，或者穿得暖和些。";
+  static constexpr char kColdMessage[] = "好冷！快回火堆旁，或穿暖和些。";
   static constexpr char kFrostbiteMessage[] = "你快冻僵了，生命正在流失！";
 
   static void Describe(engine::Type<PlayerUI>& type);
