@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/assets/attribute_data.h"
 #include "data/items/inventory_data.h"
 #include "data/items/item_data.h"
 #include "data/save/player_character_data.h"
@@ -40,7 +41,7 @@ constexpr float kFlashSeconds = 1;
 constexpr float kSecondsBetweenFlashes = 3;
 /// Degrees above the cold threshold at which a cold spell is over, so that hovering at the threshold warns once.
 constexpr float kWarmAgainDegrees = 1;
-constexpr float kColdWarningSeconds = 6;
+constexpr float kWarningSeconds = 6;
 
 /// The first cell that `pick` finds in the item panels of that player.
 template <class Pick>
@@ -134,6 +135,7 @@ void PlayerUI::ShowModes() {
 
 void PlayerUI::ShowHardship(PlayerCharacter& player) {
   if (player.Attributes()->IsDepletingHP()) DoDamageFXInterval();
+  WarnOfRunOutNeed(*player.Attributes());
   const Ref<PlayerCharacterHeat> heat = PlayerCharacterHeat::Get(player_id);
   if (!heat) return;
   if (cold_fx) cold_fx->SetVisible(heat->IsCold());
@@ -143,14 +145,21 @@ void PlayerUI::ShowHardship(PlayerCharacter& player) {
 
 /// The frosted rim alone says neither what it means nor what to do, and a sleeper sees the night pass quickly.
 void PlayerUI::WarnOfCold(const PlayerCharacterHeat& heat, float temperature) {
-  if (heat.IsCold() && !std::exchange(warned_of_cold, true)) Message::LogOfSystem(kColdMessage, kColdWarningSeconds);
+  if (heat.IsCold() && !std::exchange(warned_of_cold, true)) Message::LogOfSystem(kColdMessage, kWarningSeconds);
   if (heat.IsColdDamage() && !std::exchange(warned_of_frostbite, true)) {
-    Message::LogOfSystem(kFrostbiteMessage, kColdWarningSeconds);
+    Message::LogOfSystem(kFrostbiteMessage, kWarningSeconds);
   }
   if (temperature >= heat.cold_threshold + kWarmAgainDegrees) {
     warned_of_cold = false;
     warned_of_frostbite = false;
   }
+}
+
+/// The flash alone does not say which need it is, and a sleeper may starve through hours in a few seconds.
+void PlayerUI::WarnOfRunOutNeed(const PlayerCharacterAttribute& attributes) {
+  const Ref<AttributeData> need = attributes.GetDepletingAttribute();
+  if (need && need != warned_of_run_out) Message::LogOfSystem(need->title + kRunOutMessage, kWarningSeconds);
+  warned_of_run_out = need;
 }
 
 void PlayerUI::ShowWornBag(Ref<PlayerCharacter> player) {
