@@ -3,7 +3,9 @@
 #include "engine/ui/projection.h"
 #include "engine/ui/text.h"
 #include "frontend/messages/message.h"
+#include "frontend/messages/message_log.h"
 #include "interface_fixture.h"
+#include "survival/player/player_character_heat.h"
 #include "survival_ui/hud/joystick_mobile.h"
 #include "survival_ui/hud/player_ui.h"
 #include "survival_ui/hud/progress_bar.h"
@@ -22,6 +24,12 @@ namespace Thornvale {
 namespace {
 
 using Hud = InterfaceTest;
+
+/// How many lines of the message log contain `text`.
+std::ptrdiff_t LinesSaying(std::string_view text) {
+  return std::ranges::count_if(L_消息记录::strLisyt,
+                               [&](const std::string& line) { return line.find(text) != line.npos; });
+}
 
 TEST(ProgressBar, RollsInTwoSecondsAndIsEmptyWithoutASpan) {
   const auto bar =
@@ -55,7 +63,7 @@ TEST_F(Hud, TellsTheTimeAndTheDaysSurvived) {
   game->WaitForText("我生存了3.75天。");
 }
 
-TEST_F(Hud, StarvingFlashesOnceInThreeSeconds) {
+TEST_F(Hud, StarvingFlashesOnceInThreeSecondsAndIsToldOnce) {
   int flashes = 0;
   const Ref<UIPanel> flash = PlayerUI::GetFirst()->damage_fx;
   flash->onShow.Add(flash.Get(), [&] { ++flashes; });
@@ -63,6 +71,29 @@ TEST_F(Hud, StarvingFlashesOnceInThreeSeconds) {
   StepSeconds(5);
   EXPECT_EQ(flashes, 2);
   EXPECT_TRUE(flash->IsFullyHidden());
+  const std::string starving = std::string("饱食") + PlayerUI::kRunOutMessage;
+  EXPECT_EQ(LinesSaying(starving), 1);
+
+  attributes->SetAttribute(AttributeType::饱食, 20);
+  Step(2);
+  attributes->SetAttribute(AttributeType::饱食, 0);
+  Step(2);
+  EXPECT_EQ(LinesSaying(starving), 2) << "it ran out again";
+}
+
+TEST_F(Hud, TheColdIsToldOnceASpellAndAgainWhenItBeginsToHurt) {
+  const auto feel = [&](float degrees) {
+    attributes->SetAttribute(AttributeType::温度, degrees);
+    Step(2);
+  };
+  // Each frame moves the body by hundredths of a degree at most, so each stays where the test puts it.
+  for (const float degrees : {9.0f, 9.5f, 10.5f, 9.0f, 4.0f, 6.0f, 4.0f}) feel(degrees);
+  EXPECT_EQ(LinesSaying(PlayerUI::kColdMessage), 1) << "hovering about the threshold is one spell";
+  EXPECT_EQ(LinesSaying(PlayerUI::kFrostbiteMessage), 1);
+
+  feel(12);
+  feel(9);
+  EXPECT_EQ(LinesSaying(PlayerUI::kColdMessage), 2) << "a new spell after warming up";
 }
 
 TEST_F(Hud, TheJoystickFollowsOneFingerBeyondItsThreshold) {

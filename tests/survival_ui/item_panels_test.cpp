@@ -1,11 +1,15 @@
 #include "data/actions/a_action.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "frontend/shop/reward_panel.h"
 #include "frontend/shop/sell_store_panel.h"
 #include "interface_fixture.h"
+#include "survival/game/the_audio.h"
 #include "survival/game/the_game.h"
+#include "survival/player/player_character_craft.h"
 #include "survival_ui/crafting/craft_panel.h"
 #include "survival_ui/items/bag_panel.h"
 #include "survival_ui/items/equip_panel.h"
@@ -150,6 +154,31 @@ TEST_F(ItemPanels, AMixNeedsItsFillersOnTopOfItsNamedIngredients) {
   panel->OnClickMix();
   EXPECT_EQ(inside.GetItemCount(), 0);
   EXPECT_EQ(panel->result_slot->GetItem(), ItemData::Get("沙拉"));
+}
+
+TEST_F(ItemPanels, APotSaysWhenItsIngredientsMakeNothingAndSoundsWhenTheyDo) {
+  const Ref<MixingPot> pot = BuildBesidePlayer("炖锅")->GetComponent<MixingPot>();
+  player->Owner()->SetPosition(pot->Position() + kLeft * 1.5f);
+  const Ref<MixingPanel> panel = MixingPanel::Get();
+  panel->ShowMixing(player, pot, "pot");
+  InventoryData& inside = *panel->GetInventory();
+  inside.AddItem("木碗", 1);
+  inside.AddItem("浆果", 4);  // Vegetables enough for a salad, but no tomato.
+  StepSeconds(0.5f);
+  game->Click("开始烹饪");
+  StepSeconds(0.2f);
+  EXPECT_TRUE(game->Sees(MixingPanel::kNoRecipeMessage));
+  EXPECT_EQ(inside.GetItemCount(), 5) << "nothing is taken";
+  EXPECT_FALSE(panel->result_slot->GetItem());
+
+  inside.AddItem("番茄", 1);
+  StepSeconds(0.2f);
+  game->Click("开始烹饪");
+  StepSeconds(0.2f);
+  const Ref<ItemData> salad = ItemData::Get("沙拉");
+  ASSERT_EQ(panel->result_slot->GetItem(), salad);
+  ASSERT_TRUE(salad->craft_sound);
+  EXPECT_EQ(TheAudio::Get()->GetChannel(PlayerCharacterCraft::kSoundChannel)->clip, salad->craft_sound);
 }
 
 TEST_F(ItemPanels, AMixWaitsInThePotUntilItIsTakenOrTheGameIsSaved) {

@@ -4,8 +4,10 @@
 #include "data/items/inventory_data.h"
 #include "data/items/item_data.h"
 #include "engine/prelude.h"
+#include "survival/game/the_audio.h"
 #include "survival/player/player_character.h"
 #include "survival/player/player_character_anim.h"
+#include "survival/player/player_character_craft.h"
 #include "survival/player/player_character_inventory.h"
 #include "survival_ui/items/item_slot.h"
 #include "world/objects/destructible.h"
@@ -71,7 +73,9 @@ void ActionCook::Describe(Type<ActionCook>& type) {
 
 void ActionCook::DoAction(Ref<PlayerCharacter> character, Ref<ItemSlot> slot, Ref<Selectable> select) {
   StartWork(*character, select->Position(), duration, [this, character, raw = WatchedStack(*slot)] {
-    if (raw.TakeOne()) Give(*character, cooked_item);
+    if (!raw.TakeOne()) return;
+    Give(*character, cooked_item);
+    TheAudio::SFX(PlayerCharacterCraft::kSoundChannel, cooked_item->craft_sound);
   });
 }
 

@@ -80,6 +80,9 @@ class PlayerCharacter : public ComponentSingleGet<PlayerCharacter> {
   engine::Ref<PlayerCharacterRide> character_ride;
   engine::Ref<PlayerCharacterAnim> character_anim;
 
+  /// Said on falling asleep.
+  static constexpr char kAsleepMessage[] = "睡着了，走动一下就会醒来。";
+
   static void Describe(engine::Type<PlayerCharacter>& type);
 
   static engine::Ref<PlayerCharacter> Get(int player_id = 0);
@@ -199,7 +202,7 @@ class PlayerCharacter : public ComponentSingleGet<PlayerCharacter> {
   /// Busy with no end of its own, and not to be cancelled.
   void SetBusy(bool busy);
   void CancelBusy();
-  /// Sleeps in `bed`, or without one in the facility that was tapped last.
+  /// Sleeps in `bed`, or without one in the facility that was tapped last, and says how to wake.
   void Sleep(engine::Ref<ActionSleep> action, engine::Ref<Construction> bed = nullptr);
   void StopSleep();
   void FishItem(engine::Ref<ItemProvider> source, int quantity, float duration);

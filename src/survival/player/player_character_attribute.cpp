@@ -77,12 +77,22 @@ void PlayerCharacterAttribute::ApplyDepletion(float game_hours) {
   move_speed_mult = 1;
   attack_mult = 1;
   for (const Ref<AttributeData> row : attributes) {
-    if (GetAttributeValue(row->type) >= kEmpty) continue;
+    if (!HasRunOut(*row)) continue;
     move_speed_mult *= row->deplete_move_mult;
     attack_mult *= row->deplete_attack_mult;
     AddAttribute(AttributeType::生命, row->deplete_hp_loss * game_hours);
     if (row->deplete_hp_loss < 0) depleting = true;
   }
+}
+
+bool PlayerCharacterAttribute::HasRunOut(const AttributeData& row) const {
+  return GetAttributeValue(row.type) < kEmpty;
+}
+
+Ref<AttributeData> PlayerCharacterAttribute::GetDepletingAttribute() const {
+  const auto found = std::ranges::find_if(
+      attributes, [&](Ref<AttributeData> row) { return HasRunOut(*row) && row->deplete_hp_loss < 0; });
+  return found == attributes.end() ? nullptr : *found;
 }
 
 void PlayerCharacterAttribute::ApplySleep(float game_hours) {

@@ -51,6 +51,8 @@ class PlayerCharacterAttribute : public ComponentSingleGet<PlayerCharacterAttrib
   float GetAttackMult() const;
   /// Whether an attribute that has run out is draining health.
   bool IsDepletingHP() const { return depleting; }
+  /// The first attribute of the table that has run out and drains health, or none.
+  engine::Ref<AttributeData> GetDepletingAttribute() const;
 
   void GainXP(const std::string& id, int xp);
   /// Gains every level that the track's experience has reached.
@@ -69,6 +71,7 @@ class PlayerCharacterAttribute : public ComponentSingleGet<PlayerCharacterAttrib
   float StorableMax(AttributeType type) const;
   void ApplyHourlyRates(float game_hours);
   void ApplyDepletion(float game_hours);
+  bool HasRunOut(const AttributeData& row) const;
   void ApplySleep(float game_hours);
   float EquipmentBonus(BonusType type, engine::Ref<GroupData> target) const;
   float AuraBonus(BonusType type, engine::Ref<GroupData> target) const;

@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/prelude.h"
 #include "engine/render/camera.h"
+#include "frontend/messages/message.h"
 #include "survival/game/the_game.h"
 #include "survival/player/player_character.h"
 #include "survival_ui/world/action_progress.h"
@@ -83,6 +84,8 @@ void PlayerCharacter::Sleep(Ref<ActionSleep> action, Ref<Construction> bed) {
   StopMove();
   is_sleep = true;
   TheGame::Get()->SetGameSpeedMultiplier(action->sleep_speed_mult);
+  // Hours then pass in seconds, and nothing else on the screen says how to get up.
+  Message::LogOfSystem(kAsleepMessage);
 }
 
 void PlayerCharacter::LayCopyInBed() {

@@ -30,6 +30,9 @@ class PlayerCharacterCraft : public engine::Component {
   /// Units by group.
   using GroupTally = engine::OrderedMap<engine::Ref<GroupData>, int>;
 
+  /// The sound channel of whatever is made, here or at a station.
+  static constexpr char kSoundChannel[] = "craft";
+
   std::vector<engine::Ref<GroupData>> craft_groups;  ///< The categories that need no station.
   engine::Event<engine::Ref<CraftData>> onCraft;     ///< After something was made without build mode.
   engine::Event<engine::Ref<Buildable>> onBuild;     ///< After a ghost became real.
@@ -116,8 +119,6 @@ class PlayerCharacterCraft : public engine::Component {
   engine::Ref<Buildable> GetCurrentBuildable() const { return current_buildable; }
 
  private:
-  static constexpr char kSoundChannel[] = "craft";
-
   void OnCreated() override;
   void OnFirstFrame() override;
   void OnFrame() override;

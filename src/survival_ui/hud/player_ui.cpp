@@ -1,11 +1,15 @@
 #include "survival_ui/hud/player_ui.h"
 
+#include <utility>
+
+#include "data/assets/attribute_data.h"
 #include "data/items/inventory_data.h"
 #include "data/items/item_data.h"
 #include "data/save/player_character_data.h"
 #include "engine/prelude.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "frontend/messages/message.h"
 #include "frontend/shop/reward_panel.h"
 #include "survival/camera/the_camera.h"
 #include "survival/controls/player_controls.h"
@@ -35,6 +39,9 @@ namespace {
 
 constexpr float kFlashSeconds = 1;
 constexpr float kSecondsBetweenFlashes = 3;
+/// Degrees above the cold threshold at which a cold spell is over, so that hovering at the threshold warns once.
+constexpr float kWarmAgainDegrees = 1;
+constexpr float kWarningSeconds = 6;
 
 /// The first cell that `pick` finds in the item panels of that player.
 template <class Pick>
@@ -128,10 +135,31 @@ void PlayerUI::ShowModes() {
 
 void PlayerUI::ShowHardship(PlayerCharacter& player) {
   if (player.Attributes()->IsDepletingHP()) DoDamageFXInterval();
+  WarnOfRunOutNeed(*player.Attributes());
   const Ref<PlayerCharacterHeat> heat = PlayerCharacterHeat::Get(player_id);
   if (!heat) return;
   if (cold_fx) cold_fx->SetVisible(heat->IsCold());
   if (heat->IsColdDamage()) DoDamageFXInterval();
+  WarnOfCold(*heat, player.Attributes()->GetAttributeValue(AttributeType::温度));
+}
+
+/// The frosted rim alone says neither what it means nor what to do, and a sleeper sees the night pass quickly.
+void PlayerUI::WarnOfCold(const PlayerCharacterHeat& heat, float temperature) {
+  if (heat.IsCold() && !std::exchange(warned_of_cold, true)) Message::LogOfSystem(kColdMessage, kWarningSeconds);
+  if (heat.IsColdDamage() && !std::exchange(warned_of_frostbite, true)) {
+    Message::LogOfSystem(kFrostbiteMessage, kWarningSeconds);
+  }
+  if (temperature >= heat.cold_threshold + kWarmAgainDegrees) {
+    warned_of_cold = false;
+    warned_of_frostbite = false;
+  }
+}
+
+/// The flash alone does not say which need it is, and a sleeper may starve through hours in a few seconds.
+void PlayerUI::WarnOfRunOutNeed(const PlayerCharacterAttribute& attributes) {
+  const Ref<AttributeData> need = attributes.GetDepletingAttribute();
+  if (need && need != warned_of_run_out) Message::LogOfSystem(need->title + kRunOutMessage, kWarningSeconds);
+  warned_of_run_out = need;
 }
 
 void PlayerUI::ShowWornBag(Ref<PlayerCharacter> player) {

@@ -8,10 +8,13 @@
 
 namespace Thornvale {
 
+class AttributeData;
 class InventoryData;
 class ItemSlot;
 class ItemSlotPanel;
 class PlayerCharacter;
+class PlayerCharacterAttribute;
+class PlayerCharacterHeat;
 
 /// One player's head-up display, and the parent of that player's panels. Every piece is optional.
 class PlayerUI : public UIPanel {
@@ -25,6 +28,12 @@ class PlayerUI : public UIPanel {
   engine::Ref<engine::ui::Image> tps_cursor;
   engine::Ref<engine::SceneObject> riding_button;
   engine::Event<> onCancelSelection;
+
+  /// Said once a cold spell, when the frost first shows, and when it first begins to cost health.
+  static constexpr char kColdMessage[] = "好冷！快回火堆旁，或穿暖和些。";
+  static constexpr char kFrostbiteMessage[] = "你快冻僵了，生命正在流失！";
+  /// Said when a need first runs out and drains health, after the need's title.
+  static constexpr char kRunOutMessage[] = "耗尽了，生命正在流失！";
 
   static void Describe(engine::Type<PlayerUI>& type);
 
@@ -64,12 +73,17 @@ class PlayerUI : public UIPanel {
 
   void ShowModes();
   void ShowHardship(PlayerCharacter& player);
+  void WarnOfCold(const PlayerCharacterHeat& heat, float temperature);
+  void WarnOfRunOutNeed(const PlayerCharacterAttribute& attributes);
   void ShowWornBag(engine::Ref<PlayerCharacter> player);
   void ToggleCrafting();
   void HideActionMenus();
 
   std::vector<engine::Ref<ItemSlotPanel>> item_slot_panels;
   float damage_fx_timer = 0;  ///< Seconds; below 0 for a while after a flash.
+  bool warned_of_cold = false;
+  bool warned_of_frostbite = false;
+  engine::Ref<AttributeData> warned_of_run_out;  ///< The need that was last said to have run out.
 
   static inline engine::Instances<PlayerUI> ui_list;
 };

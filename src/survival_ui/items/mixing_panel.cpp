@@ -8,6 +8,8 @@
 #include "data/items/item_data.h"
 #include "engine/prelude.h"
 #include "engine/ui/button.h"
+#include "frontend/messages/message.h"
+#include "survival/game/the_audio.h"
 #include "survival/game/the_game.h"
 #include "survival/player/player_character.h"
 #include "survival/player/player_character_craft.h"
@@ -95,10 +97,15 @@ void MixingPanel::OnClickMix() {
 
 void MixingPanel::MixItems() {
   const auto recipe = std::ranges::find_if(mixing_pot->recipes, [&](Ref<ItemData> each) { return CanCraft(each); });
-  if (recipe == mixing_pot->recipes.end()) return;
+  if (recipe == mixing_pot->recipes.end()) {
+    // The pot keeps what is in it; without a word the button would seem to do nothing.
+    Message::LogOfSystem(kNoRecipeMessage);
+    return;
+  }
   crafed_item = *recipe;
   PayCraftingCost(crafed_item);
   if (mixing_pot->clear_on_mix) RemoveAll();
+  TheAudio::SFX(PlayerCharacterCraft::kSoundChannel, crafed_item->craft_sound);
   RefreshPanel();
 }
 

@@ -17,6 +17,9 @@ class MixingPanel : public ItemSlotPanel {
   engine::Ref<ItemSlot> result_slot;  ///< Not one of `slots`.
   engine::Ref<engine::ui::Button> mix_button;
 
+  /// Said when the ingredients cover none of the pot's recipes.
+  static constexpr char kNoRecipeMessage[] = "锅里的食材凑不成任何一道菜。";
+
   static void Describe(engine::Type<MixingPanel>& type);
   static engine::Ref<MixingPanel> Get() { return _instance; }
 

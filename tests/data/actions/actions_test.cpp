@@ -4,7 +4,10 @@
 #include "data/assets/construction_data.h"
 #include "data/assets/plant_data.h"
 #include "data/save/world_records.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "kit/survival_screen.h"
+#include "survival/game/the_audio.h"
 #include "survival/player/player_character_craft.h"
 #include "survival/player/player_character_inventory.h"
 #include "survival/player/player_fixture.h"
@@ -82,6 +85,9 @@ TEST_F(Actions, CookingAndFuellingNeedAFireAndTheItemStillInItsSlot) {
   ChooseAction(game, "生肉", "烤制");
   Finish();
   EXPECT_EQ(CountCarried("烤肉"), 1);
+  const TheAudio::Channel heard = TheAudio::Get()->GetChannel(PlayerCharacterCraft::kSoundChannel);
+  ASSERT_TRUE(heard) << "it comes off the fire in silence";
+  EXPECT_EQ(heard->clip, Content::Load<AudioClip>("survival/cook"));
 
   ChooseAction(game, "生肉", "烤制");
   Main().SwapItemSlots(0, 1);

@@ -2,6 +2,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "frontend/messages/message_log.h"
 #include "kit/survival_screen.h"
 #include "survival/controls/player_controls.h"
 #include "survival/game/the_audio.h"
@@ -233,6 +234,9 @@ TEST_F(PlayerWalking, SleepsInTheGivenBedUntilHurt) {
   player->Sleep(sleep, bed);
   StepSeconds(2);
   EXPECT_FALSE(figure->IsActive());
+  EXPECT_TRUE(std::ranges::any_of(L_消息记录::strLisyt, [](const std::string& line) {
+    return line.find(PlayerCharacter::kAsleepMessage) != line.npos;
+  })) << "it is told how to get up";
   EXPECT_TRUE(bed->GetComponentInChildren<Animator>());
   EXPECT_FLOAT_EQ(TheGame::Get()->GetGameTimeSpeed(), awake_speed * sleep->sleep_speed_mult);
   EXPECT_GT(Value(AttributeType::精神), 12);
