@@ -83,6 +83,25 @@ TEST(ShelterPaths, TheHamletsOwnConstructionsTakeTheirGround) {
   EXPECT_GE(solid, 5) << "the well, the hearth, the chest, the lookout and the garden's fence at least";
 }
 
+TEST(ShelterPaths, WalksLeadRoundWhatIsBuiltButOverFloors) {
+  Enter();
+  const Vec3 spot = ClearSpot();
+  // The bedroll is lower than a step that paths take, but the player climbs no steps.
+  for (const char* id :
+       {"睡袋", "木床", "木箱", "火堆", "工作台", "熔炉", "炖锅", "水井", "箭塔", "诱饵", "火炬", "栅栏", "石墙"}) {
+    const Ref<Construction> built = Construction::Create(ConstructionData::Get(id), spot);
+    Step();
+    NavSurface::Current()->BakeChanges();
+    EXPECT_FALSE(IsWalkable(spot + kUp * 0.5F)) << id;
+    Destroy(built->Owner());
+    Step();
+  }
+  Construction::Create(ConstructionData::Get("木地板"), spot);
+  Step();
+  NavSurface::Current()->BakeChanges();
+  EXPECT_TRUE(IsWalkable(spot));
+}
+
 TEST(ShelterPaths, AnOpenDoorLetsWalksThroughAndAShutOneLeadsThemRound) {
   Enter();
   const Vec3 spot = ClearSpot();
