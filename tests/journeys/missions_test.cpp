@@ -188,7 +188,9 @@ TEST(Journey, Arena) {
     game.Picture("fight");
     FightUntil(game,
                [] { return std::ranges::any_of(StandingEnemies(), [](Ref<NPC> enemy) { return enemy->m_等级 > 5; }); });
-    EXPECT_GE(arena->m_击杀次数, 8);
+    // A group's level is drawn up to one below the score, the kills and deaths plus one, so none above 5 comes before
+    // the sixth kill. How much later one comes depends on the draws, which the walk to the gate shares.
+    EXPECT_GE(arena->m_击杀次数, 6);
 
     const int corn = PlayerData::Get()->m_金玉米;
     Die();
