@@ -108,6 +108,22 @@ TEST(Journey, GatherEatSave) {
   });
 }
 
+TEST(Journey, PicksUpOnTheMove) {
+  Play({.scene = kShelter}, [&](Driver& game) {
+    WaitForInterface();
+    ASSERT_FALSE(Lying("浆果").empty());
+    const Ref<Item> berries = Lying("浆果")[0];
+    const int picked = berries->quantity;
+    WalkTo(game, berries->Position(), 0.5f);
+    game.KeyDown(Key::W);
+    game.Press(Key::Space);
+    game.WaitForText(fmt::format("拾取 浆果X{}", picked));
+    game.KeyUp(Key::W);
+    EXPECT_FALSE(berries);
+    EXPECT_EQ(CountCarried("浆果"), picked);
+  });
+}
+
 TEST(Journey, CraftBuildSleep) {
   const Carried<Vector3Data> bed_position;
   Play({.scene = kShelter}, [&](Driver& game) {

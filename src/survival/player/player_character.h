@@ -177,7 +177,7 @@ class PlayerCharacter : public ComponentSingleGet<PlayerCharacter> {
   void InteractWithNearest();
   void Interact(engine::Ref<Selectable> selectable);
   void Interact(engine::Ref<Selectable> selectable, engine::Vec3 pos);
-  /// Walks to the object and uses it on arrival.
+  /// Walks to the object and uses it on arrival, or at once when it is within reach already.
   void InteractMove(engine::Ref<Selectable> selectable, engine::Vec3 pos);
   /// Uses the object if it is in range.
   void InteractDirect(engine::Ref<Selectable> selectable, engine::Vec3 pos);
@@ -239,6 +239,8 @@ class PlayerCharacter : public ComponentSingleGet<PlayerCharacter> {
 
   // player_character_interaction.cpp
   void UpdateEndAutoMove();
+  /// Ends the walk and uses its target when the interaction centre is within the target's use range.
+  void UseTargetInReach();
   void UpdateEndActions();
 
   // player_character_busy.cpp

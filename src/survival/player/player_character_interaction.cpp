@@ -51,6 +51,9 @@ void PlayerCharacter::InteractMove(Ref<Selectable> selectable, Vec3 pos) {
   auto_move_target = selectable->CanBeInteracted() ? selectable : nullptr;
   auto_move_attack = nullptr;
   StartWalk(auto_move_target ? selectable->GetClosestInteractPoint(GetInteractCenter(), pos) : pos);
+  // What is already within reach is used now rather than on arrival next frame: a movement key held in this frame
+  // ends the walk before then, and the press would do nothing.
+  if (!is_busy) UseTargetInReach();
 }
 
 void PlayerCharacter::InteractDirect(Ref<Selectable> selectable, Vec3 pos) {
@@ -110,9 +113,7 @@ void PlayerCharacter::UpdateEndAutoMove() {
   const float distance = Distance(GetInteractCenter(), auto_move_pos);
   const Ref<Buildable> ghost = character_craft->GetCurrentBuildable();
   if (auto_move_target) {
-    if (distance >= auto_move_target->GetUseRange(this)) return;
-    auto_move = false;
-    std::exchange(auto_move_target, nullptr)->Use(this, auto_move_pos);
+    UseTargetInReach();
   } else if (ghost && character_craft->ClickedBuild()) {
     if (distance >= ghost->GetBuildRange(this)) return;
     auto_move = false;
@@ -121,6 +122,12 @@ void PlayerCharacter::UpdateEndAutoMove() {
     auto_move = false;
     character_inventory->DropItem(auto_move_drop_inventory, auto_move_drop);
   }
+}
+
+void PlayerCharacter::UseTargetInReach() {
+  if (!auto_move_target || Distance(GetInteractCenter(), auto_move_pos) >= auto_move_target->GetUseRange(this)) return;
+  auto_move = false;
+  std::exchange(auto_move_target, nullptr)->Use(this, auto_move_pos);
 }
 
 void PlayerCharacter::UpdateEndActions() {

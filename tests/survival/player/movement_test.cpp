@@ -68,6 +68,26 @@ TEST_F(PlayerWalking, FollowsAnObjectThatMovesAndUsesItOnceInRange) {
   EXPECT_EQ(uses, 1);
 }
 
+TEST_F(PlayerWalking, TheActionKeyUsesWhatIsInReachWhileAMovementKeyIsHeld) {
+  const auto thing = Thing({0, 0, 4});
+  int uses = 0;
+  thing->onUse.Add(thing.Get(), [&](Ref<PlayerCharacter>) { ++uses; });
+  const auto act_while_walking = [&] {
+    game.KeyDown(Key::W);
+    game.Press(Key::Space);
+    game.KeyUp(Key::W);
+    StepSeconds(0.5F);
+  };
+
+  act_while_walking();
+  EXPECT_EQ(uses, 0) << "out of reach, the held key steers and the walk to it ends";
+  EXPECT_FALSE(player->IsAutoMove());
+
+  thing->Owner()->SetPosition(player->Position() + Vec3(0, 0, 1));
+  act_while_walking();
+  EXPECT_EQ(uses, 1);
+}
+
 TEST_F(PlayerWalking, GivesUpAtAWallAndWalksOnWhenItsTargetIsDestroyed) {
   const auto wall = Build("{position: [2, 1, 0], components: {BoxCollider: {size: [1, 2, 20]}}}");
   const auto thing = Thing({8, 0, 0});
