@@ -171,13 +171,20 @@ TEST_F(TamedPet, ReplacesThePlacedAnimalAndKnowsItsMasterAfterALoad) {
   EXPECT_EQ(player->SaveData()->pets.size(), 0U);
 }
 
-TEST_F(TamedPet, LeavesTheSavedPetsWhenTakenBack) {
+TEST_F(TamedPet, LeavesNoRecordInTheSaveWhenTakenBack) {
+  const std::string uid = dog->GetUID();
   ASSERT_EQ(player->SaveData()->pets.size(), 1U);
   Content::Load<SAction>("actions/收回")->DoAction(player, dog->GetComponent<Selectable>());
   Step();
   EXPECT_FALSE(dog);
   EXPECT_TRUE(player->InventoryData()->HasItem("狗哨"));
+  const auto save = PlayerData::Get();
   EXPECT_EQ(player->SaveData()->pets.size(), 0U);
+  EXPECT_FALSE(save->GetCharacter(uid));
+  EXPECT_FALSE(save->GetSceneObject(uid));
+  Enter();
+  EXPECT_FALSE(Character::GetByUID(uid));
+  EXPECT_FALSE(save->GetSceneObject(uid));
 }
 
 TEST_F(TamedPet, FightsAnEnemyNearItsMasterAndThenStays) {

@@ -154,7 +154,7 @@ void Character::OnFrame() {
     DetectGrounded();
     DetectFronted();
   }
-  PlayerData::Get()->SetCharacterPosition(GetUID(), current_scene, Position(), Rotation());
+  if (!removed) PlayerData::Get()->SetCharacterPosition(GetUID(), current_scene, Position(), Rotation());
 
   if (is_moving && !target && HasReachedMoveTarget()) Stop();
   TrackTarget();
@@ -172,6 +172,9 @@ void Character::OnBuild() {
 }
 
 void Character::OnRemove() {
+  // It stays in the world until the end of the frame, and a write of its place then would make a record of a
+  // creature that is no more.
+  removed = true;
   PlayerData::Get()->RemoveCharacter(GetUID());
   MarkRemovedIfPlaced();
 }

@@ -173,6 +173,7 @@ class Character : public Registered<Character, CharacterData, Craftable> {
   engine::Vec3 bounds_extent;  ///< Half the size of its largest collider.
   engine::Vec3 bounds_center_offset;
   std::string current_scene;
+  bool removed = false;  ///< Taken out of the world: its records are gone, and it writes none again.
 
   engine::Vec3 moving;  ///< The velocity.
   engine::Vec3 facing;
