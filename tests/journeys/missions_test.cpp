@@ -169,10 +169,15 @@ TEST(Journey, AttackAndDefeat) {
     Draw(game, kRifle);
     StepUntil([] { return Fighter().Health.Get() < Fighter().Health.PrevVal(); }, 60);
     game.Picture("attacked");
-    Die();
+    // The developer key kills in the fight and, in the shelter, the survivor: held through the way back, it must do
+    // only the first.
+    game.KeyDown(Key::K);
     game.WaitForText("战败了，重新读取最近存档", 15);
     game.WaitForScene("避难所");
     game.WaitForText("2H");
+    StepSeconds(3);
+    game.KeyUp(Key::K);
+    EXPECT_FALSE(game.Sees("你倒下了"));
     EXPECT_EQ(Events()[0]->id, id);
     EXPECT_TRUE(Pockets().HasItem(kRifle));
   });
