@@ -40,7 +40,7 @@ class Event : public EventBindings {
   Event(const Event& other) : EventBindings(other) {}
   Event(Event&&) noexcept = default;
   Event& operator=(const Event& other) {
-    bindings = other.bindings;
+    if (this != &other) bindings = other.bindings;
     return *this;
   }
   Event& operator=(Event&&) noexcept = default;

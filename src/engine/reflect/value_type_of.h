@@ -13,15 +13,12 @@
 #include "engine/reflect/builtin_values.h"
 #include "engine/reflect/enum_info.h"
 #include "engine/reflect/type_filter.h"
+#include "engine/reflect/type_of.h"
 #include "engine/reflect/value_type.h"
 
 namespace engine {
 
 class Asset;
-template <class T>
-class Type;
-template <class T>
-const TypeInfo& TypeOf();
 
 namespace detail {
 

@@ -10,14 +10,11 @@
 #include "engine/core/object.h"
 #include "engine/math/math.h"
 #include "engine/reflect/type_filter.h"
+#include "engine/reflect/type_of.h"
 
 namespace engine {
 
 class Component;
-template <class T>
-class Type;
-template <class T>
-const TypeInfo& TypeOf();
 
 /// Whether a search looks at objects that are inactive in the hierarchy.
 enum class Inactive { kSkip, kInclude };
