@@ -14,6 +14,7 @@
 #include "scenes/enemies/body/character_motor.h"
 #include "scenes/enemies/body/characters.h"
 #include "scenes/enemies/cover/cover.h"
+#include "scenes/enemies/cover/cover_search.h"
 #include "scenes/enemies/feedback/character_sounds.h"
 #include "scenes/enemies/npc.h"
 #include "scenes/enemies/npc_manage_asset.h"
@@ -69,6 +70,36 @@ TEST(CoverBox, FindsNeighboursAcrossSmallGapsAndInnerCorners) {
   EXPECT_EQ(middle->RightAdjacent(), corner);
   EXPECT_EQ(corner->LeftAdjacent(), middle);
   EXPECT_FALSE(left->LeftAdjacent());
+}
+
+TEST(CoverBox, IsTakenOnlyWhereItHidesAndKeptWithLessRoomAtItsEnd) {
+  // Its near face runs along z = -0.25 from x = -2 to 2; a body of radius 0.3 touches it with its feet at z = -0.6.
+  const Ref<Cover> wall = CoverAt(kZero, 0, 2);
+  CoverAt({0, 0, 20}, 0, 0.45F);
+  Step();
+  const CoverSettings settings;
+  const auto fitting = [&](const CoverState& held, Vec3 feet) {
+    CoverSearch search;
+    search.Update(held, feet, feet + kUp * 1.6F, 0.3F, settings);
+    return search.FindClosest();
+  };
+  CoverState none;
+  CoverState holding;
+  holding.Main = wall;
+  struct Case {
+    Vec3 feet;
+    bool isTaken;
+    bool isKept;
+  };
+  for (const Case& each : {Case{{1.9F, 0, -0.6F}, true, true}, Case{{2.1F, 0, -0.6F}, false, true},
+                           Case{{2.3F, 0, -0.6F}, false, false}, Case{{0, 0, -0.9F}, false, false}}) {
+    SCOPED_TRACE(each.feet.x);
+    EXPECT_EQ(fitting(none, each.feet) == wall, each.isTaken);
+    EXPECT_EQ(fitting(holding, each.feet) == wall, each.isKept);
+  }
+  // Less than half a metre above the feet it hides nothing.
+  EXPECT_FALSE(fitting(none, {0, 0, 19.4F}));
+  EXPECT_TRUE(fitting(none, {0, -0.1F, 19.4F}));
 }
 
 TEST(Alerts, ReachOnlyEnabledListenersWithinTheirHearing) {

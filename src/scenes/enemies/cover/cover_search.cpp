@@ -33,21 +33,21 @@ void CoverSearch::Update(const CoverState& current, Vec3 position, Vec3 head, fl
 }
 
 Ref<Cover> CoverSearch::FindClosest() const {
-  const Vec3 underHead{_head.x, _position.y, _head.z};
-  Ref<Cover> held;
-  Ref<Cover> last;
-  Ref<Cover> nearHead;
+  Ref<Cover> first;
   for (const Ref<Cover> cover : _covers) {
-    if (!cover || !doesCoverFit(*cover, true)) continue;
-    last = cover;
-    if (cover == _current) {
-      held = cover;
-    } else if (Distance(cover->ClosestPointTo(underHead), underHead) < kUnderHead) {
-      nearHead = cover;
-    }
+    if (cover && doesCoverFit(*cover, true)) first = cover;
   }
-  if (nearHead) return nearHead;
-  return held ? held : last;
+  if (_current && std::ranges::find(_covers, _current) != _covers.end() && doesCoverFit(*_current, true))
+    first = _current;
+
+  // Of the others, the one right under the head wins; the last of those when there are several.
+  const Vec3 underHead{_head.x, _position.y, _head.z};
+  Ref<Cover> closest = first;
+  for (const Ref<Cover> cover : _covers) {
+    if (!cover || cover == first || !doesCoverFit(*cover, true)) continue;
+    if (Distance(cover->ClosestPointTo(underHead), underHead) < kUnderHead) closest = cover;
+  }
+  return closest;
 }
 
 std::optional<Vec3> CoverSearch::FindClosestCrouchPosition() const {
