@@ -15,9 +15,10 @@ using namespace engine;
 namespace Mirelock {
 namespace {
 
-constexpr float kBelowTop = 0.1F;  ///< Metres under a cover's top at which the aim is tested.
-constexpr float kProbeRadii = 4;   ///< The length of that test, in capsule radii.
-constexpr float kPlaneSlack = 5;   ///< Degrees that the aim must clear the cover by before the body steps back in.
+constexpr float kBelowTop = 0.1F;        ///< Metres under a cover's top at which the aim is tested.
+constexpr float kProbeRadii = 4;         ///< The length of that test, in capsule radii.
+constexpr float kNearestTarget = 0.01F;  ///< Metres; a target closer than this gives no direction.
+constexpr float kPlaneSlack = 5;  ///< Degrees that the aim must clear the cover by before the body steps back in.
 
 // Pitches of the aim over a low cover, in degrees.
 constexpr float kStillUpwards = -5;
@@ -89,7 +90,9 @@ bool CharacterMotor::AimRunsIntoGeometry() const {
   Vec3 origin =
       Position() + Rotation() * (IsStandingInTallCover() ? ShoulderSettings.Standing : ShoulderSettings.Crouching);
   origin.y = std::min(origin.y, _cover.Main->Top() - kBelowTop);
-  const Ray aim(origin, Util::HorizontalVector(_horizontalAngle));
+  const Vec3 towardsTarget = _bodyTarget ? Flat(*_bodyTarget - origin) : kZero;
+  const Ray aim(origin, Length(towardsTarget) > kNearestTarget ? Normalized(towardsTarget)
+                                                               : Util::HorizontalVector(_horizontalAngle));
   return Physics::Raycast(aim, kProbeRadii * _capsule->Radius(), Layers::Geometry).has_value();
 }
 
