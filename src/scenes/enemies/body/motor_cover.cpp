@@ -80,13 +80,15 @@ void CharacterMotor::updateCover(bool isForcedToMaintain) {
   if (wasInCover && _isGrounded && (isForcedToMaintain || _isMoving || !IsAiming()))
     _cover.Maintain(_coverSearch, position);
 
+  // A cover taken right after `Maintain` let go of the old one is new all the same.
+  const bool wasKept = IsInCover();
   _potentialCover = nullptr;
   if (_needToEnterCoverByWalkingToIt) {
     WalkIntoCover(position);
   } else if (!IsInCover()) {
     TakeWishedCover(position);
   }
-  SettleIntoCover(wasInCover, position);
+  SettleIntoCover(wasKept, position);
 }
 
 void CharacterMotor::TakeWishedCover(Vec3 position) {
@@ -97,6 +99,7 @@ void CharacterMotor::TakeWishedCover(Vec3 position) {
   if (_wishes.climb || !_cover.Take(_coverSearch, position)) return;
   if (!_wishes.faceDirection) _cover.Direction = _cover.Main->IsLeft(Yaw()) ? kLeftSide : kRightSide;
   _directionChangeDelay = CoverSettings.DirectionChangeDelay;
+  _coverOffset = kZero;
   AnimateCover(true);
 }
 
@@ -113,7 +116,7 @@ void CharacterMotor::WalkIntoCover(Vec3 position) {
   if (!isWalkingIn || !cover.IsFrontField(angle, kWalkInField) || isPastEnd) _cover.Clear();
 }
 
-void CharacterMotor::SettleIntoCover(bool wasInCover, Vec3 position) {
+void CharacterMotor::SettleIntoCover(bool wasKept, Vec3 position) {
   _crouchCoverPosition.reset();
   if (!IsInCover()) {
     if (_wishes.crouchNearCovers && !_equippedWeapon.IsNull())
@@ -121,7 +124,7 @@ void CharacterMotor::SettleIntoCover(bool wasInCover, Vec3 position) {
     return;
   }
   if (IsInLowCover()) _crouchCoverPosition = position;
-  if (wasInCover) return;
+  if (wasKept) return;
   _wishes.jump = false;
   if (_wishes.stopAimingWhenEnteringCover) {
     _coverAim.ImmediateLeave();
