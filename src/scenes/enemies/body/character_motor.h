@@ -425,12 +425,13 @@ class CharacterMotor : public engine::Component {
   void updateCover(bool isForcedToMaintain);
   void TakeWishedCover(engine::Vec3 position);
   void WalkIntoCover(engine::Vec3 position);
-  void SettleIntoCover(bool wasInCover, engine::Vec3 position);
+  void SettleIntoCover(bool wasKept, engine::Vec3 position);
   void NotifyCoverChange();
   engine::Vec3 StandingPoint() const;
   void stickToCover();
   void FollowAimInCover(float angle);
-  void AvoidTurningThroughCover();
+  void AvoidSweepingThroughCover();
+  void TurnRoundInCover(bool followsAim);
   bool IsNearCorner(int side) const;
   bool IsByAnOpenCorner(int side) const;
   bool IsWithinReach(engine::Ref<Mirelock::Cover> neighbour) const;

@@ -26,6 +26,7 @@ constexpr float kBetterNeighbour = 0.1F;
 constexpr float kWideTurn = 100;  ///< Degrees.
 constexpr float kClearOfFront = 40;
 constexpr float kAboutFace = 179;
+constexpr float kAboutFaceLeft = 181;
 
 }  // namespace
 
@@ -187,19 +188,23 @@ void CharacterMotor::FollowAimInCover(float angle) {
   if (_wishes.aim && IsStandingInTallCover()) _backOffset.State = CoverOffsetState::Using;
 }
 
-void CharacterMotor::AvoidTurningThroughCover() {
-  const auto side = static_cast<float>(_cover.Direction);
+void CharacterMotor::AvoidSweepingThroughCover() {
   const float turn = _horizontalAngleDiff;
   const float start = DeltaAngle(_cover.ForwardAngle(), Yaw());
+  if (std::abs(turn) > kWideTurn && start * (start + turn) < 0 && std::abs(start + turn) > kClearOfFront)
+    _horizontalAngleDiff -= 360 * Sign(turn);
+}
+
+void CharacterMotor::TurnRoundInCover(bool followsAim) {
+  const auto side = static_cast<float>(_cover.Direction);
+  const float towardsSide = _horizontalAngleDiff * side;
 
   // With its back to a wall, a body turns out past the corner at which it stands.
-  bool goesOtherWay = IsStandingInTallCover() && !_cover.Main->IsFront(Yaw()) && turn * side > 90;
-  if (!IsAiming()) {
-    const bool crossesFront = start * (start + turn) < 0 && std::abs(start + turn) > kClearOfFront;
-    goesOtherWay = goesOtherWay || (std::abs(turn) > kWideTurn && crossesFront) ||
-                   (turn * side > kAboutFace && IsWithinReach(_cover.Adjacent(_cover.Direction)));
-  }
-  if (goesOtherWay) _horizontalAngleDiff -= 360 * Sign(turn);
+  bool goesOtherWay = IsStandingInTallCover() && !_cover.Main->IsFront(Yaw()) && towardsSide > 90;
+  // By a neighbour, it does not turn the long way round that the sweep rule may have chosen.
+  if (!followsAim && IsWithinReach(_cover.Adjacent(_cover.Direction)))
+    goesOtherWay = goesOtherWay || towardsSide > (_cover.IsStandingRight() ? kAboutFace : kAboutFaceLeft);
+  if (goesOtherWay) _horizontalAngleDiff -= 360 * side;
 }
 
 bool CharacterMotor::IsNearCorner(int side) const {

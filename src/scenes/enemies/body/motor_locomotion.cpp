@@ -61,8 +61,10 @@ float CharacterMotor::WantedYaw() const {
 void CharacterMotor::UpdateRemainingTurn() {
   _horizontalAngleDiff = DeltaAngle(Yaw(), WantedYaw());
   if (!IsInCover()) return;
-  if (IsAiming() && !_coverAim.LeaveAfterAiming && !_wishes.faceDirection) FollowAimInCover(_horizontalAngle);
-  AvoidTurningThroughCover();
+  if (!IsAiming()) AvoidSweepingThroughCover();
+  const bool followsAim = IsAiming() && !_coverAim.LeaveAfterAiming;
+  if (followsAim && !_wishes.faceDirection) FollowAimInCover(_horizontalAngle);
+  TurnRoundInCover(followsAim);
 }
 
 void CharacterMotor::MoveAndRotate() {
