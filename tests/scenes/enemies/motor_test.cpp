@@ -359,6 +359,54 @@ TEST(EnemyMotor, InTheMiddleOfATallCoverFollowsItsAimToASideAndStepsBackToFire) 
   }
 }
 
+TEST(EnemyMotor, StaysOutRoundACornerUntilItsAimTurnsFiveDegreesFurtherOutAndEndsAStepThatIsCutShort) {
+  LoadBattlefield("  - {extends: covers/wall, position: [0, 0, 7]}\n");
+  const auto motor = Puppet("rifleman", {1.3F, 0, 9});
+  WalkIntoCover(motor, {1.3F, 0, 7.6F});
+  ASSERT_TRUE(motor->IsInTallCover());
+  const auto aim = [&] {
+    motor->InputStandLeft();
+    motor->InputAim();
+  };
+  DriveFor(0.5F, [&] { motor->InputStandLeft(); });
+  const Vec3 hidden = motor->Position();
+  // Far off, so that the step itself hardly turns the aim. Yaws below 180 lie past the left end, at +x.
+  const auto aimAt = [&](float yaw) {
+    const Vec3 target = motor->VirtualHead() + Util::HorizontalVector(yaw) * 100.0F;
+    motor->SetBodyTarget(target);
+    motor->SetAimTarget(target);
+  };
+  const auto isOut = [&] { return motor->Position().x > hidden.x + 0.2F && !motor->IsMovingToCoverOffset(); };
+
+  aimAt(175);
+  Drive(aim, isOut, 3);
+  ASSERT_TRUE(isOut());
+  aimAt(171);
+  bool hasMoved = false;
+  DriveFor(1, [&] {
+    aim();
+    hasMoved = hasMoved || motor->IsMovingToCoverOffset();
+  });
+  EXPECT_FALSE(hasMoved);
+  EXPECT_TRUE(isOut());
+  aimAt(169);
+  const float out = motor->Position().x;
+  EXPECT_LT(Drive(
+                aim, [&] { return motor->IsMovingToCoverOffset(); }, 1),
+            0.2F);
+
+  // A blow that breaks off the step back leaves the body where the step would have ended.
+  Drive(
+      aim, [&] { return motor->Position().x < out - 0.03F; }, 1);
+  ASSERT_TRUE(motor->IsMovingToCoverOffset());
+  motor->OnHit({motor->Position(), kBack, 1, nullptr, motor->Owner(), HitType::Rifle});
+  EXPECT_LT(Drive(
+                aim, [&] { return !motor->IsMovingToCoverOffset(); }, 1),
+            0.15F);
+  EXPECT_TRUE(motor->IsGettingHit());
+  EXPECT_NEAR(motor->Position().x, hidden.x, 0.05);
+}
+
 TEST(EnemyMotor, LobsAGrenadeOverAWallOntoItsTarget) {
   Driver game;
   LoadBattlefield("  - {extends: covers/wall, position: [0, 0, 5]}\n");
