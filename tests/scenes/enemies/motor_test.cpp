@@ -271,6 +271,30 @@ TEST(EnemyMotor, HidesBehindLowCoverRisesToFireAndWalksOut) {
   EXPECT_TRUE(second->Users().empty());
 }
 
+TEST(EnemyMotor, InLowCoverPushesAgainstItInVainAndTurnsAlongItNoFasterThanItsDelay) {
+  LoadBattlefield("  - {extends: covers/sandbag_line, position: [0, 0, 6]}\n");
+  const auto motor = Puppet("rifleman", {0, 0, 9});
+  WalkIntoCover(motor, {0, 0, 6.6F});
+  ASSERT_TRUE(motor->IsInLowCover());
+  const Vec3 place = motor->Position();
+  // 30 degrees off straight into it.
+  DriveFor(1, [&] { motor->InputMovement({Util::HorizontalVector(210), CharacterMovement::kRun}); });
+  EXPECT_TRUE(motor->IsInLowCover());
+  EXPECT_LT(Distance(motor->Position(), place), 0.05F);
+
+  // Asked to go the other way every few frames, it changes sides only as often as its delay lets it.
+  std::vector<float> changes;
+  bool wasLeft = motor->IsStandingLeftInCover();
+  int frames = 0;
+  DriveFor(1.5F, [&] {
+    motor->InputMovement({++frames / 4 % 2 == 0 ? kLeft : kRight, CharacterMovement::kWalk});
+    if (std::exchange(wasLeft, motor->IsStandingLeftInCover()) != wasLeft) changes.push_back(Time::Now());
+  });
+  ASSERT_GE(changes.size(), 3U);
+  for (size_t i = 1; i < changes.size(); ++i)
+    EXPECT_GE(changes[i] - changes[i - 1], motor->CoverSettings.DirectionChangeDelay - 0.02F);
+}
+
 TEST(EnemyMotor, KeepsItsCoverWhileOffTheGround) {
   LoadBattlefield("  - {extends: covers/sandbag_line, position: [0, 0, 6]}\n");
   const auto motor = Puppet("rifleman", {1, 0, 9});
