@@ -51,6 +51,7 @@ void PlayerCamera::OnFirstFrame() {
     Log::Error("{}: Assign the view root in the inspector!", Owner()->GetName());
     SetEnabled(false);
   }
+  // Angles read back in [0, 360): a view tilted a little upwards is a small negative pitch, not one past the limit.
   if (!m_Loaded) m_LookAngles = {DeltaAngle(0, Owner()->LocalEulerAngles().x), m_PlayerRoot->LocalEulerAngles().y};
 }
 

@@ -92,6 +92,7 @@ void PlayerMovement::OnFirstFrame() {
 
 void PlayerMovement::OnFrame() {
   const float delta = Time::Delta();
+  // While the game stands still, the push against the ground would be a displacement in no time at all.
   if (delta == 0) return;
 
   const TouchedSides touched = m_Controller->Move(Displacement(delta));
