@@ -220,6 +220,23 @@ TEST(EnemyMind, AGunnerChargesOnlyFromAfarAndStopsShortOfTheThreat) {
   EXPECT_NEAR(Length(Flat(far->Position())), 8, 0.3F);
 }
 
+TEST(EnemyMind, AnAssaultTakenUpAgainGuardsOnlyForWhatWasLeft) {
+  LoadBattlefield(kNavigation);
+  const Ref<Probe> enemy = SpawnMindless("skeleton", {0, 0, 1.25F});
+  enemy->GetComponent<FighterBrain>()->ToAttack(FPS_Player::actor);
+  const Ref<AIAssault> assault = enemy->GetComponent<AIAssault>();
+  const Ref<CharacterMotor> motor = enemy->GetComponent<CharacterMotor>();
+  const auto start = [&] { enemy->Owner()->Send("ToStartAssault", FPS_Player::actor->Position()); };
+  start();
+  StepSeconds(0.3F);
+  ASSERT_FALSE(motor->IsPerformingMelee());
+  enemy->Owner()->Send("ToStopAssault");
+  start();
+  // The player is no character who strikes back, so the shorter guard holds.
+  const float guard = assault->MinBlockDuration + assault->PreHitFreezeDuration;
+  EXPECT_NEAR(StepUntil([&] { return motor->IsPerformingMelee(); }, 3), guard - 0.3F, 0.1F);
+}
+
 TEST(EnemyMind, AHurtFighterInCoverDucksAndRisesAgainAtEachHit) {
   LoadBattlefield(kNavigation + "  - {extends: covers/sandbags, position: [3, 0, 16]}\n");
   const Vec3 start{3, 0, 20};
