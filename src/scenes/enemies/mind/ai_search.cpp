@@ -46,7 +46,10 @@ void AISearch::ToSearch() {
 
 void AISearch::ToSearchAt(const SearchPoint& point) {
   ToSearch();
-  SetPoint(_graph.AddPoint(point));
+  // It joins a block too, so that the search goes on round it.
+  const int index = _graph.AddPoint(point);
+  _graph.Assign(index);
+  SetPoint(index);
   _blockDirection = _searchDirection;
 }
 
