@@ -36,6 +36,7 @@ class Probe : public Component {
   std::vector<Vec3> investigated;
   int assaultStarts = 0;
   int assaultStops = 0;
+  bool hasFinishedSearch = false;
   Threat threat;
   float threatTime = -1;
 
@@ -46,6 +47,7 @@ class Probe : public Component {
     type.Method("OnAssaultStart", &Probe::OnAssaultStart);
     type.Method("OnAssaultStop", &Probe::OnAssaultStop);
     type.Method("ToSetThreat", &Probe::ToSetThreat);
+    type.Method("OnFinishSearch", &Probe::OnFinishSearch);
   }
 
   void ToRunTo(Vec3 place) { runTo = place; }
@@ -57,6 +59,7 @@ class Probe : public Component {
   }
   void OnAssaultStart() { ++assaultStarts; }
   void OnAssaultStop() { ++assaultStops; }
+  void OnFinishSearch() { hasFinishedSearch = true; }
 };
 ENGINE_REGISTER(Probe);
 
@@ -306,6 +309,19 @@ TEST(EnemyMind, ThreatControlKeepsNamingALostThreatWhereItWasSeenForAWhile) {
   EXPECT_LT(Distance(enemy->threat.Position, seen), 0.01F);
   StepSeconds(0.3F);
   EXPECT_NEAR(enemy->threatTime, lost + 3, 0.05F);
+}
+
+TEST(EnemyMind, ASearcherGoesAlongACoverPointByPointAndTheEndIsItsLast) {
+  LoadBattlefield(kNavigation + R"(
+  - {name: Wall, static: true, position: [0, 0.75, 10.3], components: {BoxCollider: {size: [3, 1.5, 0.5]}}}
+  - {extends: covers/_box, position: [0, 0.75, 10], scale: [3, 1.5, 0.1]}
+)");
+  const Ref<Probe> enemy = SpawnMindless("gunner", {-4, 0, 8});
+  StepSeconds(0.5F);  // The graph is made.
+  enemy->Owner()->Send("ToSearch");
+  StepUntil([&] { return enemy->hasFinishedSearch; }, 20);
+  ASSERT_EQ(enemy->investigated.size(), 4U);
+  for (size_t i = 1; i < 4; ++i) EXPECT_LT(enemy->investigated[i - 1].x, enemy->investigated[i].x) << i;
 }
 
 TEST(SearchGraph, LinksChainsEndsOnARingAndIsMadeAnewForEachScene) {
