@@ -132,6 +132,30 @@ TEST(EnemyMind, TheLastRequestWinsAndAProcessIgnoresThemAll) {
   EXPECT_NE(brain->State(), process);
 }
 
+TEST(EnemyMind, KeepsATargetItWasSetOnTillAFriendTellsOfAnotherAndTakesNoForgottenOneBack) {
+  LoadBattlefield(kNavigation);
+  const auto brain = SpawnUnaware("gunner");
+  const auto intruder = SpawnEnemy("gunner", {30, 0, 30})->GetComponent<Actor>();
+  intruder->Side = brain->GetComponent<Actor>()->Side + 1;
+  const auto ally = SpawnBrain("gunner", {36, 0, 36});
+  ally->SetEnabled(false);
+  ally->ToAttack(intruder);
+  const Ref<Actor> player = FPS_Player::actor;
+
+  brain->ToAttack(player);
+  brain->Owner()->Send("OnSeeActor", intruder);
+  brain->Owner()->Send("OnHit", Hit({}, {}, 0, intruder->Owner(), brain->Owner(), HitType::Pistol));
+  Alerts::Broadcast(intruder->Position(), 100, true, intruder, true);
+  brain->Owner()->Send("OnFriendHit", ally->GetComponent<Actor>());
+  EXPECT_EQ(brain->Threat(), player);
+  brain->Owner()->Send("OnFriendKnowsEnemy", ally->GetComponent<Actor>());
+  EXPECT_EQ(brain->Threat(), intruder);
+
+  brain->ToForget();
+  brain->Owner()->Send("OnFriendKnowsEnemy", ally->GetComponent<Actor>());
+  EXPECT_FALSE(brain->Threat());
+}
+
 TEST(EnemyMind, PlacesANearNoiseExactlyAndGuessesAtAFarOne) {
   LoadBattlefield(kNavigation);
   const auto brain = SpawnUnaware("gunner");
