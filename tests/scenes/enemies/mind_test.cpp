@@ -36,6 +36,7 @@ class Probe : public Component {
   std::vector<Vec3> investigated;
   int assaultStarts = 0;
   int assaultStops = 0;
+  bool hasFinishedSearch = false;
   Threat threat;
   float threatTime = -1;
 
@@ -46,6 +47,7 @@ class Probe : public Component {
     type.Method("OnAssaultStart", &Probe::OnAssaultStart);
     type.Method("OnAssaultStop", &Probe::OnAssaultStop);
     type.Method("ToSetThreat", &Probe::ToSetThreat);
+    type.Method("OnFinishSearch", &Probe::OnFinishSearch);
   }
 
   void ToRunTo(Vec3 place) { runTo = place; }
@@ -57,6 +59,7 @@ class Probe : public Component {
   }
   void OnAssaultStart() { ++assaultStarts; }
   void OnAssaultStop() { ++assaultStops; }
+  void OnFinishSearch() { hasFinishedSearch = true; }
 };
 ENGINE_REGISTER(Probe);
 
@@ -127,6 +130,30 @@ TEST(EnemyMind, TheLastRequestWinsAndAProcessIgnoresThemAll) {
   brain->ToExitProcess();
   Step();
   EXPECT_NE(brain->State(), process);
+}
+
+TEST(EnemyMind, KeepsATargetItWasSetOnTillAFriendTellsOfAnotherAndTakesNoForgottenOneBack) {
+  LoadBattlefield(kNavigation);
+  const auto brain = SpawnUnaware("gunner");
+  const auto intruder = SpawnEnemy("gunner", {30, 0, 30})->GetComponent<Actor>();
+  intruder->Side = brain->GetComponent<Actor>()->Side + 1;
+  const auto ally = SpawnBrain("gunner", {36, 0, 36});
+  ally->SetEnabled(false);
+  ally->ToAttack(intruder);
+  const Ref<Actor> player = FPS_Player::actor;
+
+  brain->ToAttack(player);
+  brain->Owner()->Send("OnSeeActor", intruder);
+  brain->Owner()->Send("OnHit", Hit({}, {}, 0, intruder->Owner(), brain->Owner(), HitType::Pistol));
+  Alerts::Broadcast(intruder->Position(), 100, true, intruder, true);
+  brain->Owner()->Send("OnFriendHit", ally->GetComponent<Actor>());
+  EXPECT_EQ(brain->Threat(), player);
+  brain->Owner()->Send("OnFriendKnowsEnemy", ally->GetComponent<Actor>());
+  EXPECT_EQ(brain->Threat(), intruder);
+
+  brain->ToForget();
+  brain->Owner()->Send("OnFriendKnowsEnemy", ally->GetComponent<Actor>());
+  EXPECT_FALSE(brain->Threat());
 }
 
 TEST(EnemyMind, PlacesANearNoiseExactlyAndGuessesAtAFarOne) {
@@ -220,6 +247,23 @@ TEST(EnemyMind, AGunnerChargesOnlyFromAfarAndStopsShortOfTheThreat) {
   EXPECT_NEAR(Length(Flat(far->Position())), 8, 0.3F);
 }
 
+TEST(EnemyMind, AnAssaultTakenUpAgainGuardsOnlyForWhatWasLeft) {
+  LoadBattlefield(kNavigation);
+  const Ref<Probe> enemy = SpawnMindless("skeleton", {0, 0, 1.25F});
+  enemy->GetComponent<FighterBrain>()->ToAttack(FPS_Player::actor);
+  const Ref<AIAssault> assault = enemy->GetComponent<AIAssault>();
+  const Ref<CharacterMotor> motor = enemy->GetComponent<CharacterMotor>();
+  const auto start = [&] { enemy->Owner()->Send("ToStartAssault", FPS_Player::actor->Position()); };
+  start();
+  StepSeconds(0.3F);
+  ASSERT_FALSE(motor->IsPerformingMelee());
+  enemy->Owner()->Send("ToStopAssault");
+  start();
+  // The player is no character who strikes back, so the shorter guard holds.
+  const float guard = assault->MinBlockDuration + assault->PreHitFreezeDuration;
+  EXPECT_NEAR(StepUntil([&] { return motor->IsPerformingMelee(); }, 3), guard - 0.3F, 0.1F);
+}
+
 TEST(EnemyMind, AHurtFighterInCoverDucksAndRisesAgainAtEachHit) {
   LoadBattlefield(kNavigation + "  - {extends: covers/sandbags, position: [3, 0, 16]}\n");
   const Vec3 start{3, 0, 20};
@@ -289,6 +333,19 @@ TEST(EnemyMind, ThreatControlKeepsNamingALostThreatWhereItWasSeenForAWhile) {
   EXPECT_LT(Distance(enemy->threat.Position, seen), 0.01F);
   StepSeconds(0.3F);
   EXPECT_NEAR(enemy->threatTime, lost + 3, 0.05F);
+}
+
+TEST(EnemyMind, ASearcherGoesAlongACoverPointByPointAndTheEndIsItsLast) {
+  LoadBattlefield(kNavigation + R"(
+  - {name: Wall, static: true, position: [0, 0.75, 10.3], components: {BoxCollider: {size: [3, 1.5, 0.5]}}}
+  - {extends: covers/_box, position: [0, 0.75, 10], scale: [3, 1.5, 0.1]}
+)");
+  const Ref<Probe> enemy = SpawnMindless("gunner", {-4, 0, 8});
+  StepSeconds(0.5F);  // The graph is made.
+  enemy->Owner()->Send("ToSearch");
+  StepUntil([&] { return enemy->hasFinishedSearch; }, 20);
+  ASSERT_EQ(enemy->investigated.size(), 4U);
+  for (size_t i = 1; i < 4; ++i) EXPECT_LT(enemy->investigated[i - 1].x, enemy->investigated[i].x) << i;
 }
 
 TEST(SearchGraph, LinksChainsEndsOnARingAndIsMadeAnewForEachScene) {

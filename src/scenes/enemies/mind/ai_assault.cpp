@@ -105,11 +105,11 @@ void AIAssault::OnFrame() {
   const Ref<Actor> threat = _actor->Threat();
   if (_motor->IsPerformingMelee()) {
     if (threat && DistanceTo(threat->Position()) <= MaxMeleeDistance) _motor->InputCombo(threat->Position());
-    _bout.blockWait = 0;
+    _blockWait = 0;
     _bout.postHitTime = PostHitFreezeDuration;
     return;
   }
-  if (_bout.wasEverInMeleeRange) _bout.blockWait += Time::Delta();
+  if (_wasEverInMeleeRange) _blockWait += Time::Delta();
   if (_bout.isGoingToHit) {
     _bout.preHitTime -= Time::Delta();
   } else if (_bout.postHitTime > 0) {
@@ -133,7 +133,7 @@ void AIAssault::Duel(const Actor& threat) {
     if (_bout.postHitTime < 0) _motor->InputBlock();
     _motor->InputMovement(ShortStep(Normalized(Flat(threat.Position() - Position())), CharacterMovement::kWalk));
   } else {
-    if (distance > 10 * MaxMeleeDistance) _bout.wasEverInMeleeRange = false;
+    if (distance > 10 * MaxMeleeDistance) _wasEverInMeleeRange = false;
     LeaveMeleeRange();
   }
 }
@@ -152,12 +152,12 @@ void AIAssault::KeepInReach(const Actor& threat) {
   Message("ToTurnAt", threat.Position());
   if (!StepBackFrom(threat)) PrepareStrike(threat);
   Message("ToStopMoving");
-  _bout.wasInMeleeRange = _bout.wasEverInMeleeRange = true;
+  _bout.wasInMeleeRange = _wasEverInMeleeRange = true;
 }
 
 void AIAssault::PrepareStrike(const Actor& threat) {
   const bool threat_is_striking = threat.Motor() && threat.Motor()->IsPerformingMelee();
-  if (_bout.isGoingToHit || _bout.blockWait <= (threat_is_striking ? MaxBlockDuration : MinBlockDuration)) return;
+  if (_bout.isGoingToHit || _blockWait <= (threat_is_striking ? MaxBlockDuration : MinBlockDuration)) return;
   _bout.isGoingToHit = true;
   _bout.preHitTime = PreHitFreezeDuration;
 }

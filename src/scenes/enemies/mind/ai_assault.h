@@ -26,11 +26,9 @@ class AIAssault : public AIBase, public ICharacterSuccessfulHitListener {
   struct Bout {
     int hits = 0;
     float wait = 0;
-    float blockWait = 0;
     float preHitTime = 0;
     float postHitTime = 0;
     bool wasInMeleeRange = false;
-    bool wasEverInMeleeRange = false;
     bool isGoingToHit = false;
   };
 
@@ -56,6 +54,9 @@ class AIAssault : public AIBase, public ICharacterSuccessfulHitListener {
   engine::Vec3 _targetPosition;
   engine::Vec3 _threatPosition;
   Bout _bout;
+  // These outlast an assault: one that is taken up again near the same threat goes on guarding where it left off.
+  float _blockWait = 0;  ///< Seconds in reach since the last strike.
+  bool _wasEverInMeleeRange = false;
 };
 
 /// Strikes whenever a threat that it sees is within reach.

@@ -170,10 +170,10 @@ void AIMovement::FollowPath() {
   const Vec3 way = Flat(corner - Position());
   Vec3 direction = Normalized(way);
   if (HasSegment()) {
-    const Vec3 back = WayBackToSegment();
-    if (Length(back) > kStrayDistance) direction = Normalized(direction + back);
     const bool leads_on = _currentPathIndex + 2 < _path.corners.size() &&
                           Dot(direction, Normalized(Flat(_path.corners[_currentPathIndex + 2] - Position()))) > 0.1F;
+    const Vec3 back = WayBackToSegment();
+    if (Length(back) > kStrayDistance) direction = Normalized(direction + back);
     if (Length(way) < (leads_on ? kOnCornerDistance : kCornerDistance)) ++_currentPathIndex;
   }
   Report(direction, 0.9F);

@@ -1,5 +1,7 @@
 #include "scenes/enemies/mind/ai_search.h"
 
+#include <ranges>
+
 #include "engine/prelude.h"
 #include "scenes/enemies/actors/actor.h"
 #include "scenes/enemies/mind/ai_util.h"
@@ -44,7 +46,10 @@ void AISearch::ToSearch() {
 
 void AISearch::ToSearchAt(const SearchPoint& point) {
   ToSearch();
-  SetPoint(_graph.AddPoint(point));
+  // It joins a block too, so that the search goes on round it.
+  const int index = _graph.AddPoint(point);
+  _graph.Assign(index);
+  SetPoint(index);
   _blockDirection = _searchDirection;
 }
 
@@ -93,6 +98,7 @@ void AISearch::OnFrame() {
     }
     if (_block.Indices.empty()) TakeNextBlock();
     TakeNextPoint();
+    if (!_point) return;
   }
 
   if (_point && !_hasApproached && IsOnSeeingSide()) {
@@ -119,13 +125,12 @@ void AISearch::TakeNextBlock() {
 
 void AISearch::TakeNextPoint() {
   if (_block.Indices.empty()) return;
-  // The neighbours along a chain of covers come before all others.
+  // A neighbour along a chain of covers comes before all others; of two, the one that was added first.
   const auto best = std::ranges::min_element(_block.Indices, {}, [this](int index) {
     const SearchPoint& point = _graph.Points[index];
     const bool is_next = _previousPointIndex != SearchPoint::kNone &&
                          (point.Left == _previousPointIndex || point.Right == _previousPointIndex);
-    return std::pair(!is_next,
-                     is_next ? Distance(_searchPosition, point.Position) : Weigh(point.Position, _searchDirection));
+    return std::pair(!is_next, is_next ? 0 : Weigh(point.Position, _searchDirection));
   });
   const int index = *best;
   _block.Indices.erase(best);
@@ -176,16 +181,17 @@ void AISearch::GlanceAround() {
   if (_checkWait > 0) return;
   _checkWait = kGlanceSeconds;
   GlanceOver(_block);
-  for (SearchBlock& block : _graph.Blocks) GlanceOver(block);
+  for (SearchBlock& block : std::views::reverse(_graph.Blocks)) GlanceOver(block);
   std::erase_if(_graph.Blocks, [](const SearchBlock& block) { return block.Indices.empty(); });
 }
 
 void AISearch::GlanceOver(SearchBlock& block) {
-  std::erase_if(block.Indices, [this](int index) {
-    const bool seen = CanVerify(_graph.Points[index]);
-    if (seen) RecordAndShare(_graph.Points[index].Position);
-    return seen;
-  });
+  for (size_t i = block.Indices.size(); i-- > 0;) {
+    const SearchPoint& point = _graph.Points[block.Indices[i]];
+    if (!CanVerify(point)) continue;
+    RecordAndShare(point.Position);
+    block.Indices.erase(block.Indices.begin() + static_cast<std::ptrdiff_t>(i));
+  }
 }
 
 void AISearch::FinishPoint() { RecordAndShare(std::exchange(_point, std::nullopt)->Position); }
@@ -219,7 +225,7 @@ bool AISearch::Consider(const InvestigatedPoint& point) {
     return false;
   }
   std::erase_if(_graph.Blocks, [](const SearchBlock& block) { return block.Indices.empty(); });
-  Record(point);
+  Record({point.Position, Now()});
   return true;
 }
 

@@ -130,7 +130,7 @@ class FighterBrain : public BaseBrain, public IAlertListener, public ICharacterH
   void OnFriendHit(engine::Ref<Actor> ally);
   void OnFriendKnowsEnemy(engine::Ref<Actor> ally);
   void OnFriendFoundEnemy(engine::Ref<Actor> ally);
-  void OnSeenByFriend(engine::Ref<Actor> ally) { _friendsThatCanSeeMe.push_back(ally); }
+  void OnSeenByFriend(engine::Ref<Actor> ally);
   void OnUnseenByFriend(engine::Ref<Actor> ally) { std::erase(_friendsThatCanSeeMe, ally); }
   void OnSpawn(engine::Ref<Actor> caller);
   void TakeThreat(const ThreatReport& report);

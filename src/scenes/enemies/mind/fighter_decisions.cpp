@@ -100,6 +100,7 @@ bool FighterBrain::AssumeThreatIsHiding() {
 bool FighterBrain::InvestigateIfReachable() {
   if (Now() - _reachabilityCheckTime > kRecheckSeconds) {
     if (AIUtil::Path(Position(), LastKnownThreatPosition()).IsComplete() && TryInvestigate()) {
+      _reachabilityCheckTime = -kInfinity;
       Message("ToClearSearchHistory");
       return true;
     }

@@ -208,8 +208,12 @@ void FighterBrain::OnFoundFriend(Ref<Actor> ally) {
   if (!brain || std::ranges::count(_friends, brain) > 0) return;
   _friends.push_back(brain);
   if (!brain->Threat()) return;
-  Message(brain->HasSeenTheEnemy() && brain->IsThreatFresh() ? Name("OnFriendFoundEnemy") : Name("OnFriendKnowsEnemy"),
-          ally);
+  const bool has_just_seen = brain->HasSeenTheEnemy() && brain->ThreatAge() < brain->InvestigationWait();
+  Message(has_just_seen ? Name("OnFriendFoundEnemy") : Name("OnFriendKnowsEnemy"), ally);
+}
+
+void FighterBrain::OnSeenByFriend(Ref<Actor> ally) {
+  if (std::ranges::count(_friendsThatCanSeeMe, ally) == 0) _friendsThatCanSeeMe.push_back(ally);
 }
 
 void FighterBrain::OnLostFriend(Ref<Actor> ally) { std::erase(_friends, BrainOf(ally)); }
