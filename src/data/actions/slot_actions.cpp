@@ -125,7 +125,12 @@ void ActionLearn::Describe(Type<ActionLearn>& type) {
 }
 
 void ActionLearn::DoAction(Ref<PlayerCharacter> character, Ref<ItemSlot> slot) {
-  for (const Ref<CraftData> recipe : learn_list) character->Crafting()->LearnCraft(recipe->id);
+  std::vector<Ref<CraftData>> learnt;
+  for (const Ref<CraftData> recipe : learn_list) {
+    if (!character->Crafting()->HasLearnt(recipe->id)) learnt.push_back(recipe);
+    character->Crafting()->LearnCraft(recipe->id);
+  }
+  PlayerCharacterCraft::AnnounceLearnt(learnt);
   TheAudio::SFX("learn", learn_audio);
   if (destroy_on_learn) TakeOne(StackOf(*slot));
   if (const auto panel = CraftSubPanel::Get(character->player_id)) panel->RefreshCraftPanel();

@@ -11,7 +11,9 @@
 #include "data/items/item_data.h"
 #include "data/save/player_character_data.h"
 #include "engine/prelude.h"
+#include "frontend/messages/message.h"
 #include "survival/player/player_character.h"
+#include "survival/player/player_character_craft.h"
 #include "world/effects/bonus_aura.h"
 #include "world/objects/world_helpers.h"
 
@@ -24,6 +26,7 @@ namespace {
 constexpr float kEmpty = 0.01F;  ///< An attribute below this has run out.
 constexpr float kLeastMultiplier = 0.01F;
 constexpr float kDefaultMax = 100;
+constexpr float kLevelMessageSeconds = 6;
 
 float ValueIfMatching(Ref<BonusEffectData> effect, BonusType type, Ref<GroupData> target) {
   return effect && effect->type == type && effect->target == target ? effect->value : 0;
@@ -196,8 +199,19 @@ void PlayerCharacterAttribute::GainLevel(const std::string& id) {
   const auto track = CharacterData()->GetLevelData(id);
   const int before = track->level;
   CharacterData()->GainLevel(id);
-  UnlockRecipes(id, track->level);
-  if (track->level > before) onGainLevel.Invoke();
+  std::vector<Ref<CraftData>> learnt = UnlockRecipes(id, track->level);
+  if (track->level <= before) return;
+  // Only the player's own level has a name that the player knows.
+  std::string news = id == kPlayerLevel ? fmt::format("<color=#FFD45E>升到{}级！</color>", track->level) : "";
+  StartRoutine(AnnounceLevel(std::move(news), std::move(learnt)));
+  onGainLevel.Invoke();
+}
+
+Routine PlayerCharacterAttribute::AnnounceLevel(std::string news, std::vector<Ref<CraftData>> learnt) {
+  // What brought the experience reports itself first, so that the news is the newest of the two lines shown.
+  co_await NextFrame();
+  if (!news.empty()) Message::LogOfSystem(news, kLevelMessageSeconds);
+  PlayerCharacterCraft::AnnounceLearnt(learnt);
 }
 
 int PlayerCharacterAttribute::GetLevel(const std::string& id) {
@@ -208,13 +222,18 @@ int PlayerCharacterAttribute::GetLevel(const std::string& id) {
 
 int PlayerCharacterAttribute::GetXP(const std::string& id) const { return CharacterData()->GetXP(id); }
 
-void PlayerCharacterAttribute::UnlockRecipes(const std::string& id, int level) {
+std::vector<Ref<CraftData>> PlayerCharacterAttribute::UnlockRecipes(const std::string& id, int level) {
+  std::vector<Ref<CraftData>> learnt;
   // Counting from the first level in each scene also catches the levels that were gained away from the shelter.
   for (int& unlocked = unlocked_levels[id]; unlocked < level;) {
     const Ref<LevelData> row = LevelData::GetLevel(id, ++unlocked);
     if (!row || row->level != unlocked) continue;
-    for (const Ref<CraftData> recipe : row->unlock_craft) CharacterData()->UnlockID(recipe->id);
+    for (const Ref<CraftData> recipe : row->unlock_craft) {
+      if (!CharacterData()->IsIDUnlocked(recipe->id)) learnt.push_back(recipe);
+      CharacterData()->UnlockID(recipe->id);
+    }
   }
+  return learnt;
 }
 
 }  // namespace Thornvale

@@ -12,6 +12,7 @@
 namespace Thornvale {
 
 class AttributeData;
+class CraftData;
 class GroupData;
 class PlayerCharacter;
 class PlayerCharacterData;
@@ -68,6 +69,7 @@ class PlayerCharacterAttribute : public ComponentSingleGet<PlayerCharacterAttrib
   void OnFrame() override;
 
   engine::Routine TakeLevelData();
+  engine::Routine AnnounceLevel(std::string news, std::vector<engine::Ref<CraftData>> learnt);
   float StorableMax(AttributeType type) const;
   void ApplyHourlyRates(float game_hours);
   void ApplyDepletion(float game_hours);
@@ -75,7 +77,8 @@ class PlayerCharacterAttribute : public ComponentSingleGet<PlayerCharacterAttrib
   void ApplySleep(float game_hours);
   float EquipmentBonus(BonusType type, engine::Ref<GroupData> target) const;
   float AuraBonus(BonusType type, engine::Ref<GroupData> target) const;
-  void UnlockRecipes(const std::string& id, int level);
+  /// Answers the recipes that this unlocked, which the player did not know before.
+  std::vector<engine::Ref<CraftData>> UnlockRecipes(const std::string& id, int level);
 
   engine::Ref<PlayerCharacter> character;
   float move_speed_mult = 1;

@@ -42,6 +42,11 @@ constexpr float kConstructionDistance = 1;
 constexpr float kPlantDistance = 0.4f;
 constexpr float kCreatureDistance = 0.8f;
 
+// A list of learnt recipes names no more than this many, so that it stays on one line of the message box, which
+// shows two.
+constexpr size_t kLearntNamed = 2;
+constexpr float kLearntMessageSeconds = 6;
+
 void ChargeEnergy(int energy) {
   if (AssetManager::m_无敌无限资源_模式()) return;
   const float left = PlayerSur::f_角色属性值(AttributeType::精神) - static_cast<float>(energy);
@@ -155,6 +160,16 @@ void PlayerCharacterCraft::LearnCraft(const std::string& craft_id) { character->
 
 bool PlayerCharacterCraft::HasLearnt(const std::string& craft_id) const {
   return character->SaveData()->IsIDUnlocked(craft_id);
+}
+
+void PlayerCharacterCraft::AnnounceLearnt(const std::vector<Ref<CraftData>>& recipes) {
+  if (recipes.empty()) return;
+  const size_t named = std::min(recipes.size(), kLearntNamed);
+  std::vector<std::string> names;
+  for (size_t index = 0; index < named; ++index) names.push_back(AssetManager::f_物品名称(*recipes[index]));
+  std::string text = fmt::format("学会了制作：{}", fmt::join(names, "、"));
+  if (named < recipes.size()) text += fmt::format("等{}种", recipes.size());
+  Message::LogOfSystem(text, kLearntMessageSeconds);
 }
 
 int PlayerCharacterCraft::CountTotalCrafted(Ref<CraftData> craft) const {

@@ -64,6 +64,9 @@ class PlayerCharacterCraft : public engine::Component {
   std::vector<engine::Ref<GroupData>> GetCraftGroups() const;
   void LearnCraft(const std::string& craft_id);
   bool HasLearnt(const std::string& craft_id) const;
+  /// Tells the player which recipes they can make from now on, if any: the first by name, and how many there are when
+  /// that is not all.
+  static void AnnounceLearnt(const std::vector<engine::Ref<CraftData>>& recipes);
   int CountTotalCrafted(engine::Ref<CraftData> craft) const;
   void ResetCraftCount(engine::Ref<CraftData> craft);
   void ResetCraftCount();

@@ -300,6 +300,10 @@ void PlayerCharacterInventory::UseItem(Inventory inventory, Ref<ItemData> item, 
   if (!inventory || !item) return;
   inventory->RemoveItem(item->id, quantity);
   if (item->container_data) AddNewUnits(*inventory, *item->container_data, quantity, amm);
+  // A worn piece that a recipe uses up comes off the body, as it would when taken off.
+  if (inventory == EquipData()) {
+    if (const Ref<PlayerSur> player = PlayerSur::Instance()) player->f_玩家皮肤刷新();
+  }
 }
 
 void PlayerCharacterInventory::UseItemInGroup(Ref<GroupData> group, int quantity) {

@@ -64,6 +64,7 @@ TEST_F(Actions, SplitOpenLearnAndReadFromTheMenu) {
 
   ChooseAction(game, "护甲图纸", "学习");
   EXPECT_TRUE(player->Crafting()->HasLearnt("防弹头盔"));
+  game.WaitForText("学会了制作：防弹头盔、重型防弹衣");
   EXPECT_EQ(CountCarried("护甲图纸"), 0);
   GiveItem("护甲图纸");
   EXPECT_FALSE(ItemData::Get("护甲图纸")->actions[0]->CanDoAction(player, CellWith("护甲图纸")));

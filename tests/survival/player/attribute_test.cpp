@@ -1,6 +1,8 @@
 #include "data/assets/attribute_data.h"
 #include "data/assets/level_data.h"
 #include "data/items/group_data.h"
+#include "frontend/messages/message_log.h"
+#include "kit/survival_screen.h"
 #include "survival/player/player_character_heat.h"
 #include "survival/player/player_fixture.h"
 #include "survival/player/player_sur.h"
@@ -14,6 +16,12 @@ namespace {
 
 using PlayerAttributes = PlayerTest;
 using enum AttributeType;
+
+/// How many of the system messages so far say that.
+long LinesWith(const std::string& words) {
+  return std::ranges::count_if(L_消息记录::strLisyt,
+                               [&](const std::string& line) { return line.find(words) != std::string::npos; });
+}
 
 TEST_F(PlayerAttributes, EmptyNeedsSlowDownAndThenKill) {
   const float speed = player->GetMoveSpeed();
@@ -77,6 +85,33 @@ TEST_F(PlayerAttributes, EveryLevelPassedUnlocksItsRecipesByEitherRoad) {
   EXPECT_TRUE(record->IsIDUnlocked("prize4") && record->IsIDUnlocked("prize5"));
   attributes->GainXP("fishing", 1);
   EXPECT_GT(attributes->GetLevel("fishing"), 5);
+}
+
+TEST_F(PlayerAttributes, ALevelGainedNamesTheRecipesItTeachesThatWereNotKnown) {
+  constexpr const char* kTrack = PlayerCharacterAttribute::kPlayerLevel;
+  const auto row = [&](int level) { return LevelData::GetLevel(kTrack, level); };
+  row(2)->unlock_craft = {AddItemRow("弓"), AddItemRow("箭")};
+  row(3)->unlock_craft = {AddItemRow("甲一"), AddItemRow("甲二"), AddItemRow("甲三"), AddItemRow("甲四"),
+                          AddItemRow("甲五")};
+  row(4)->unlock_craft = {row(2)->unlock_craft[0]};
+  WaitForInterface();
+  Driver game;
+
+  attributes->GainXP(kTrack, 100);
+  game.WaitForText("升到2级！");
+  game.WaitForText("学会了制作：弓、箭");
+  attributes->GainXP(kTrack, 400);
+  game.WaitForText("升到3级！");
+  game.WaitForText("学会了制作：甲一、甲二等5种");
+  const auto lessons = LinesWith("学会了制作");
+  attributes->GainXP(kTrack, 900);
+  game.WaitForText("升到4级！");
+  EXPECT_EQ(LinesWith("学会了制作"), lessons) << "a recipe known already is no news";
+
+  const auto levels = LinesWith("升到");
+  attributes->GainXP("fishing", 100);
+  Step(2);
+  EXPECT_EQ(LinesWith("升到"), levels) << "the fishing track has no name to announce";
 }
 
 TEST_F(PlayerAttributes, BonusesAddUpByTarget) {

@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "survival/player/player_ani_event.h"
+#include "survival/player/player_character_craft.h"
 #include "survival/player/player_fixture.h"
 #include "world/objects/item.h"
 
@@ -94,6 +95,16 @@ TEST_F(PlayerFacade, ClothesReplaceTheBodyPartsThatTheyCover) {
 
   player->EquipData()->UnequipItem(EquipSlot::裤子);
   EXPECT_THAT(ShownPieces(), UnorderedElementsAre("头", "短袖", "短袖手", "下半身", "靴子"));
+}
+
+TEST_F(PlayerFacade, AWornPieceThatARecipeUsesUpComesOffTheBody) {
+  const std::vector<std::string> bare = ShownPieces();
+  Wear(EquipSlot::外套, "轻型防弹衣");
+  ASSERT_NE(ShownPieces(), bare);
+  // The heavy vest is made from the light one, which counts while it is worn.
+  player->Crafting()->PayCraftingCost(ItemData::Get("重型防弹衣"));
+  ASSERT_FALSE(player->EquipData()->HasEquippedItem(EquipSlot::外套));
+  EXPECT_EQ(ShownPieces(), bare);
 }
 
 TEST_F(PlayerFacade, EachDerivedAttributeFollowsItsOwnBonusUpToItsRowsMaximum) {
