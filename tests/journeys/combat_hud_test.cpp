@@ -67,9 +67,10 @@ void ChooseKnifeFromWheel(Driver& game) {
 
 void LookIntoBag(Driver& game) {
   game.KeyDown(Key::B);
-  game.WaitForText(fmt::format("1/{}  --背包空间", BagPouch().Count()));
+  // The starting rounds fill one stack and part of another.
+  game.WaitForText(fmt::format("2/{}  --背包空间", BagPouch().Count()));
   EXPECT_TRUE(game.Sees("手枪弹"));
-  EXPECT_TRUE(game.Sees("48"));
+  EXPECT_TRUE(game.Sees("36"));
   game.Picture("bag");
   game.KeyUp(Key::B);
   game.WaitForNoText("背包空间");
@@ -172,7 +173,7 @@ TEST(Journey, CombatHudByTouch) {
     game.Tap("开火");
     StepSeconds(1);
     game.Tap("换弹");
-    game.WaitForText("47");
+    game.WaitForText("95");
     EXPECT_FALSE(game.Sees("WASD"));
     ExpectEveryTouchButtonCaptioned();
 

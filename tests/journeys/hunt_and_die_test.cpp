@@ -49,8 +49,13 @@ void PickUp(Driver& game, const std::string& item_id) {
   StepSeconds(1);
   const auto stack = NearestOfRow<Item>(item_id);
   ASSERT_TRUE(stack) << item_id;
-  // Other loot may lie in front of it, and take the first taps.
+  // Other loot may lie in front of it, and take the first taps. A plant that it fell on wins every tap, as the
+  // nearer of the two to the spot tapped; then the action key, which takes what lies within reach, picks it up.
   for (int taps = 0; taps < 4 && stack; ++taps) TapThing(game, stack);
+  for (int presses = 0; presses < 4 && stack; ++presses) {
+    game.Press(Key::Space);
+    StepSeconds(1);
+  }
   CellWith(item_id);
 }
 

@@ -153,7 +153,7 @@ TEST(InventoryHumanoidControl, SpacesDropsOutExceptAtDeath) {
   Fighter().GetComponent<InventoryHumanoidControl>()->m_DropItemsOnDeath = true;
   Fighter().Health.Set(0);
   Step(3);
-  EXPECT_EQ(ItemPickup::itemPickups.size(), 3U);  // With the knife and the rounds.
+  EXPECT_EQ(ItemPickup::itemPickups.size(), 4U);  // With the knife and the two stacks of rounds.
 }
 
 TEST(FirstPersonInventory, SizesOnlyTheLaterOfTwoHolstersFromTheSave) {
