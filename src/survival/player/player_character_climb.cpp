@@ -67,6 +67,11 @@ void PlayerCharacterClimb::OnFrame() {
     StopClimb();
     return;
   }
+  // A pause holds the climber where it is: keys pressed in a menu or through a script do not let go of the ladder.
+  if (TheGame::Get()->IsPaused() || character->IsDead()) {
+    move_vect = kZero;
+    return;
+  }
 
   move_vect = FindClimbVelocity();
   Owner()->Translate(move_vect * Time::Delta());
@@ -75,8 +80,6 @@ void PlayerCharacterClimb::OnFrame() {
 }
 
 Vec3 PlayerCharacterClimb::FindClimbVelocity() {
-  if (TheGame::Get()->IsPaused() || character->IsDead()) return kZero;
-
   const Vec2 input = PlayerControls::Get(character->player_id)->GetMove();
   if (Length(input) > kLeastInput) {
     auto_move = false;

@@ -299,6 +299,28 @@ TEST_F(PlayerWalking, ClimbsOnTheFreeSideOfALadderAndFallsWhenItIsGone) {
   EXPECT_NEAR(player->Position().y, 0, 0.05);
 }
 
+TEST_F(PlayerWalking, APauseHoldsAClimberOnTheLadder) {
+  const auto ladder = Build<Ladder>(R"({position: [0, 0, 3], components: {Ladder: {}, Selectable: {}, UniqueID: {},
+                                        BoxCollider: {center: [0, 2, 0], size: [1, 4, 0.1]}}})");
+  StepSeconds(0.6F);
+  player->Climbing()->Climb(ladder);
+  StepSeconds(0.6F);
+  player->Climbing()->OnClickFloor({0, 3, 3});
+
+  TheGame::Get()->PauseScripts();
+  const float height = player->Position().y;
+  game.Press(Key::Space);
+  StepSeconds(0.5F);
+  EXPECT_TRUE(player->IsClimbing());
+  EXPECT_FLOAT_EQ(player->Position().y, height);
+
+  TheGame::Get()->UnpauseScripts();
+  StepSeconds(0.2F);
+  EXPECT_GT(player->Position().y, height + 0.2F) << "the climb goes on";
+  game.Press(Key::Space);
+  EXPECT_FALSE(player->IsClimbing());
+}
+
 TEST_F(PlayerWalking, ATapAboveTheLadderClimbsOverItsTopAndTheNextClimbWaitsHalfASecond) {
   const auto ladder = Build<Ladder>(R"({position: [0, 0, 3], components: {Ladder: {top_jump_offset: [0, 0.3, 1]},
                                         Selectable: {}, UniqueID: {}, BoxCollider: {center: [0, 1, 0], size: [1, 2, 0.1]}}})");
