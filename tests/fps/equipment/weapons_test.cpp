@@ -5,11 +5,14 @@
 #include "data/items/inventory_data.h"
 #include "data/items/item_data.h"
 #include "engine/prelude.h"
+#include "engine/render/mesh_renderer.h"
 #include "fps/core/camera/player_camera.h"
+#include "fps/equipment/weapons/cartridge_object.h"
 #include "fps/equipment/weapons/gun.h"
 #include "fps/equipment/weapons/melee_weapon.h"
 #include "fps/equipment/weapons/unarmed.h"
 #include "fps/equipment/weapons/unarmed_info.h"
+#include "fps/equipment/weapons/weapon_corrector.h"
 #include "kit/first_person.h"
 #include "support/fixture.h"
 
@@ -121,6 +124,24 @@ TEST(WeaponCorrector, SlideFollowsTheMagazineOfEachOfTwoPistols) {
   EXPECT_NEAR(slide->LocalPosition().z, closed - 0.03F, 0.002);
   DrawSlot(0);
   EXPECT_NEAR(slide->LocalPosition().z, closed, 0.002);
+}
+
+TEST(WeaponCorrector, AReloadShowsAsManyLoadedCartridgesAsTheCylinderWillHold) {
+  for (const auto& [spare, held] : {std::pair{20, 6}, {1, 4}}) {
+    EnterWith({{"左轮手枪", 1}, {"左轮弹", spare}});
+    for (int shot = 0; shot < 3; ++shot) {
+      ASSERT_TRUE(Fire());
+      StepSeconds(0.5F);
+    }
+    ASSERT_TRUE(Fighter().Reload.TryStart());
+    StepUntil([] { return !Fighter().Reload.Active(); });
+    ASSERT_EQ(Held()->f_当前子弹数(), held);
+
+    int loaded = 0;
+    for (const auto cartridge : Scene::Find<WeaponCorrector>()->m_CartridgeCorrector.Cartridges)
+      loaded += cartridge->m_ObjectToDisable->IsEnabled() ? 1 : 0;
+    EXPECT_EQ(loaded, held) << spare << " spare";
+  }
 }
 
 TEST(Weapons, DoWhatTheirSurvivalRowsPromise) {

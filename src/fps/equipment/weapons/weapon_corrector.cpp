@@ -86,12 +86,12 @@ void WeaponCorrector::OnAmmoChanged(ProjectileWeapon::AmmoInfo ammo) {
   m_CanUpdateMovingPartsTime = Time::Now() + m_MovingPartsCorrector.MoveDelay;
 }
 
+// Shows the rounds that the magazine will hold once the reload is done: those in it and what the inventory can add.
 void WeaponCorrector::OnReload() {
   m_UpdateMovingParts = false;
   const auto [loaded, stored] = m_Weapon->CurrentAmmoInfo.Get();
-  const int reloading = stored < 1 ? 1 : std::min(m_Weapon->MagazineSize(), stored);
   After(m_CartridgeCorrector.ReloadUpdateDelay,
-        [this, count = reloading - loaded + 1] { ShowLoadedCartridges(count); });
+        [this, count = std::min(m_Weapon->MagazineSize(), loaded + stored)] { ShowLoadedCartridges(count); });
 }
 
 void WeaponCorrector::OnLateFrame() {
