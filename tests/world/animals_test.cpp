@@ -214,12 +214,21 @@ TEST_F(TamedPet, LeavesWhatNeedsAToolAndEverythingWhileItsMasterIsFar) {
   EXPECT_TRUE(fights_within(2));
 }
 
-TEST_F(TamedPet, DigsOnceSoThatTheNextOrderStands) {
+TEST_F(TamedPet, DigsOnceAndNotAfterItIsCalledOffSoThatTheNextOrderStands) {
   const auto spot = Put<DigSpot>("world/zones/dig_spot", {4, 0, 0});
   StepUntil([&] { return !spot; });
   dog->Follow();
   StepSeconds(1.5F);
   EXPECT_TRUE(dog->IsFollow());
+
+  const auto lost = Put<DigSpot>("world/zones/dig_spot", dog->Position());
+  StepSeconds(0.5F);
+  ASSERT_EQ(dog->GetState(), PetState::Dig);
+  dog->StopFollow();
+  DestroyImmediately(lost->Owner());
+  dog->Follow();
+  StepSeconds(1.5F);
+  EXPECT_TRUE(dog->IsFollow()) << "the dig that was called off ended the order that came after it";
 }
 
 TEST_F(TamedPet, StaysDeadWhenKilledInTheMiddleOfADig) {

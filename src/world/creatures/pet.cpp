@@ -150,7 +150,7 @@ bool Pet::WouldAttack(const Selectable& other) const {
 
 void Pet::StartAttack(Ref<Destructible> target) {
   attack_target = target;
-  action_target = nullptr;
+  CallOffDig();
   character->Attack(target);
   ChangeState(PetState::Attack);
 }
@@ -211,7 +211,7 @@ void Pet::AttackTarget(Ref<Destructible> target) {
 void Pet::MoveToTarget(Vec3 pos) {
   force_action = true;
   attack_target = nullptr;
-  action_target = nullptr;
+  CallOffDig();
   ChangeState(PetState::MoveTo);
   character->MoveTo(pos);
 }
@@ -219,10 +219,16 @@ void Pet::MoveToTarget(Vec3 pos) {
 void Pet::Settle(PetState new_state) {
   character->Stop();
   attack_target = nullptr;
-  action_target = nullptr;
+  CallOffDig();
   follow = false;
   force_action = false;
   ChangeState(new_state);
+}
+
+// A dig that is given up must not end, a second later, whatever the pet was told to do instead.
+void Pet::CallOffDig() {
+  action_target = nullptr;
+  StopRoutine(dig_routine);
 }
 
 void Pet::ChangeState(PetState new_state) {

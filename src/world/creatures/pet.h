@@ -74,6 +74,7 @@ class Pet : public SavedComponent {
   void StartAttack(engine::Ref<Destructible> target);
   void StartDig(engine::Ref<engine::SceneObject> spot);
   engine::Routine DigRoutine();
+  void CallOffDig();
   /// Halts, and drops every target and order.
   void Settle(PetState new_state);
   void LeaveMastersPets();
