@@ -46,7 +46,7 @@ void PlacePlayer(Ref<PlayerCharacter> player, int entry_index) {
 /// Moves their records into this scene, a metre from the player.
 void BringPets(PlayerData& save, Ref<PlayerCharacter> player) {
   for (const std::string& uid : player->SaveData()->pets.Keys()) {
-    const float angle = Random::Range(0.0F, 360.0F);
+    const float angle = Random::Range(0.0F, 360.0F) * kDegToRad;
     const Vec3 place = player->Position() + Vec3(std::cos(angle), 0, std::sin(angle));
     save.SetCharacterPosition(uid, SceneNav::GetCurrentScene(), place, player->Rotation());
   }
