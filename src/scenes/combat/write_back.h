@@ -30,6 +30,9 @@ class WriteBack {
 
   const InventoryManager::Carried* OriginOf(const Entry& entry) const;
   void ReturnHolster();
+  /// A fight settled from the death panel: the weapon that the death knocked from the hand still lies there, and was
+  /// never given up.
+  void ReturnDroppedOnDeath();
   void ReturnBagPouch();
   void ReturnKit() const;
   void StowHomeless() const;
