@@ -106,8 +106,15 @@ void WriteBack::ReturnDroppedOnDeath() {
   for (const Ref<Brackfell::EquipmentPickup> pickup : Scene::FindAll<Brackfell::EquipmentPickup>()) {
     const auto item = pickup->ItemInstance();
     const auto* origin = item && item->sur_Item ? OriginOf(item->sur_Item) : nullptr;
-    if (origin && origin->holster_slot >= 0) moved_weapons.emplace_back(origin->slot, Recorded(*item));
+    if (origin && origin->holster_slot >= 0 && !IsPlaced(origin->entry))
+      moved_weapons.emplace_back(origin->slot, Recorded(*item));
   }
+}
+
+bool WriteBack::IsPlaced(const Entry& entry) const {
+  const auto values = bar->items.Values();
+  return std::ranges::find(values, entry) != values.end() ||
+         std::ranges::find(moved_weapons, entry, &std::pair<int, Entry>::second) != moved_weapons.end();
 }
 
 void WriteBack::ReturnBagPouch() {
