@@ -9,6 +9,7 @@
 #include "data/tools/bug.h"
 #include "engine/prelude.h"
 #include "fps/core/entity/humanoid.h"
+#include "fps/core/interaction/equipment_pickup.h"
 #include "fps/core/items/inventory.h"
 #include "fps/core/items/item_container.h"
 #include "survival/player/player_sur.h"
@@ -29,6 +30,15 @@ constexpr float kMostHealth = 99999;
 PlayerSur::Entry EntryOf(Item& item) {
   item.EnsureSurvivalEntry();
   return item.sur_Item;
+}
+
+/// The entry, with the ammunition and wear that the fight has left the item.
+PlayerSur::Entry Recorded(Item& item) {
+  const PlayerSur::Entry entry = EntryOf(item);
+  if (!entry) return nullptr;
+  if (!item.m_无弹药()) entry->m_弹药 = item.f_当前子弹数();
+  if (!item.m_无耐久()) entry->durability = item.f_当前耐久()->Float();
+  return entry;
 }
 
 PlayerSur::Inventory RewardsBox() {
@@ -62,6 +72,7 @@ void WriteBack::Run() {
   Thornvale::PlayerCharacterData::Get(0)->position = AssetManager::Instance()->m_系统设置.m_堡垒起始点;
   for (const auto& carried : fill.CarriedEntries()) carried.inventory->SetInventoryItem(carried.slot, nullptr);
   ReturnHolster();
+  if (fill.humanoid->Health.Get() <= 0) ReturnDroppedOnDeath();
   ReturnBagPouch();
   StowHomeless();
   ReturnKit();
@@ -80,11 +91,8 @@ void WriteBack::ReturnHolster() {
   const auto holster = inventory->GetContainerWithFlags(ItemContainerFlags::Holster);
   for (int index = 0; index < holster->Count(); ++index) {
     const auto item = holster->Slot(index)->Item();
-    const Entry entry = item ? EntryOf(*item) : nullptr;
+    const Entry entry = item ? Recorded(*item) : nullptr;
     if (!entry) continue;
-    if (!item->m_无弹药()) entry->m_弹药 = item->f_当前子弹数();
-    if (!item->m_无耐久()) entry->durability = item->f_当前耐久()->Float();
-
     const auto* origin = OriginOf(entry);
     if (origin && origin->holster_slot == index) {
       bar->SetInventoryItem(origin->slot, entry);
@@ -92,6 +100,21 @@ void WriteBack::ReturnHolster() {
       moved_weapons.emplace_back(index, entry);
     }
   }
+}
+
+void WriteBack::ReturnDroppedOnDeath() {
+  for (const Ref<Brackfell::EquipmentPickup> pickup : Scene::FindAll<Brackfell::EquipmentPickup>()) {
+    const auto item = pickup->ItemInstance();
+    const auto* origin = item && item->sur_Item ? OriginOf(item->sur_Item) : nullptr;
+    if (origin && origin->holster_slot >= 0 && !IsPlaced(origin->entry))
+      moved_weapons.emplace_back(origin->slot, Recorded(*item));
+  }
+}
+
+bool WriteBack::IsPlaced(const Entry& entry) const {
+  const auto values = bar->items.Values();
+  return std::ranges::find(values, entry) != values.end() ||
+         std::ranges::find(moved_weapons, entry, &std::pair<int, Entry>::second) != moved_weapons.end();
 }
 
 void WriteBack::ReturnBagPouch() {

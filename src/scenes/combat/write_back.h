@@ -30,6 +30,11 @@ class WriteBack {
 
   const InventoryManager::Carried* OriginOf(const Entry& entry) const;
   void ReturnHolster();
+  /// A fight settled from the death panel: the weapon that the death knocked from the hand still lies there, and was
+  /// never given up.
+  void ReturnDroppedOnDeath();
+  /// Whether the entry has its slot already: a pickup that was just taken up may still be about this frame.
+  bool IsPlaced(const Entry& entry) const;
   void ReturnBagPouch();
   void ReturnKit() const;
   void StowHomeless() const;

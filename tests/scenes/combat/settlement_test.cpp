@@ -114,6 +114,26 @@ TEST(WriteBack, KeepsWhatTheFightChanged) {
   EXPECT_EQ(PlayerSur::f_角色属性值(AttributeType::生命), 1);
 }
 
+TEST(WriteBack, ASettlementFromTheDeathPanelKeepsTheWeaponThatTheDeathDropped) {
+  CreateSurvivor();
+  const auto bar = PlayerSur::f_物品栏数据();
+  bar->RemoveAll();
+  for (const char* id : {"步枪", "石头"}) bar->AddItem(id, 1);
+  EnterBareFight();
+  ASSERT_EQ(NamesIn(Holster()).front(), "步枪");
+  Holster().Slot(0)->Item()->f_当前子弹()->SetInteger(7);
+
+  Fighter().Health.Set(0);
+  Step(3);
+  ASSERT_EQ(NamesIn(Holster()).front(), "") << "the death drops the weapon in hand";
+  Settle();
+
+  ASSERT_TRUE(bar->IsItemIn("步枪", 0));
+  EXPECT_EQ(bar->GetInventoryItem(0)->m_弹药, 7);
+  EXPECT_TRUE(bar->IsItemIn("石头", 1));
+  EXPECT_EQ(BUG::bugInfo, "");
+}
+
 TEST(WriteBack, LootWithNoRoomGoesToTheRewardsBoxBeforeItIsLost) {
   for (const bool box_has_room : {true, false}) {
     PlayerData::NewGame();
