@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "frontend/ads/reward_manage.h"
+#include "frontend/configuration/cdn.h"
 #include "frontend/shop/player_shop.h"
 #include "frontend/shop/sell_store_panel.h"
 #include "frontend/shop/shop_asset.h"
@@ -14,6 +15,7 @@
 #include "scenes/events/attack_warning.h"
 #include "support/fixture.h"
 #include "support/journey.h"
+#include "survival/game/the_game.h"
 #include "survival/player/player_sur.h"
 #include "survival_ui/the_ui.h"
 #include "world/objects/item.h"
@@ -66,6 +68,44 @@ TEST(Shop, ForgetsUnknownOffersAndDropsGoodsThatFitNowhere) {
   EXPECT_EQ(std::ranges::count_if(Scene::FindAll<Item>(),
                                   [](Ref<Item> drop) { return drop->data->id == "齿轮" && drop->quantity == 2; }),
             1);
+}
+
+TEST(Shop, PutsGoodsThatTheBarCannotTakeIntoTheWornBag) {
+  StockShop({{"齿轮", 2}});
+  EnterShelter();
+  const auto bar = InventoryData::Get(InventoryType::Inventory, 0);
+  while (bar->AddItem("石斧", 1) != InventoryData::kNoSlot) continue;
+  const auto bag = PlayerSur::f_已装备背包空间数据();
+  ASSERT_TRUE(bag);
+
+  PlayerData::Get()->m_金币 = ItemData::Get("齿轮")->m_价值 * 2;
+  TheUI::Get()->shopPanels->Owner()->SetActive(true);
+  Step();
+  Scene::Find<ShopLattice>()->m_售价按钮->onClick.Invoke();
+  EXPECT_EQ(bag->CountItem("齿轮"), 2);
+  EXPECT_EQ(bar->CountItem("齿轮"), 0);
+  EXPECT_EQ(PlayerData::Get()->m_金币, 0);
+  EXPECT_TRUE(PlayerData::Get()->shop->m_物品列表.empty());
+  EXPECT_TRUE(std::ranges::none_of(Scene::FindAll<Item>(), [](Ref<Item> drop) { return drop->data->id == "齿轮"; }));
+}
+
+TEST(Shop, CountsDownInHoursThenInMinutesAndSeconds) {
+  StockShop({});
+  EnterShelter();
+  TheGame::Get()->Pause();
+  CDN::bate()->m_商店免费刷新时间 = 4;
+  PlayerData::Get()->shop->m_免费刷新记录 = {10};
+  const Ref<ShopPanels> window = TheUI::Get()->shopPanels;
+  window->Owner()->SetActive(true);
+  const struct {
+    float now;
+    const char* shown;
+  } cases[] = {{12.5F, "1h30m"}, {13.99F, "0m36s"}, {14, "<color=white>--------</color>"}};
+  for (const auto& [now, shown] : cases) {
+    PlayerData::Get()->day_time = now;
+    Step(2);
+    EXPECT_EQ(window->m_免费刷新时间->text, shown) << now;
+  }
 }
 
 TEST(Shop, SellingLeavesWhatNobodyBuys) {
