@@ -75,6 +75,9 @@ TEST_F(DestructibleTest, AFelledTreeGrowsBackNearbyAndIsKept) {
   Spawnable::GetAllOf(pines)[0]->GetComponent<Destructible>()->Kill();
   Enter();
   EXPECT_EQ(SObject::CountSceneObjects(pines), 0);
+  // Only the scene's own pine is marked as gone: the one that grew back went with its record, and a mark for each
+  // fallen tree would pile up in the save over the days.
+  EXPECT_EQ(PlayerData::Get()->removed_objects.Keys(), std::vector<std::string>{"pine"});
 }
 
 TEST_F(DestructibleTest, ASpawnerKeepsItsTimerAndStopsWhenFull) {
