@@ -104,6 +104,7 @@ TEST_F(CreatureBody, ATrainedOneLivesByItsRecordInItsOwnScene) {
   EXPECT_FALSE(Character::Spawn(uid));
   horse->Kill();
   EXPECT_FALSE(PlayerData::Get()->GetCharacter(uid));
+  EXPECT_FALSE(PlayerData::Get()->IsObjectRemoved(uid)) << "it went with its record, and needs no mark";
 }
 
 }  // namespace

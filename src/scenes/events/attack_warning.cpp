@@ -7,10 +7,12 @@
 #include "engine/prelude.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "frontend/messages/message.h"
 #include "scenes/combat/fps_scene.h"
 #include "scenes/events/field_events_asset.h"
 #include "scenes/events/hours_and_minutes.h"
 #include "scenes/scene_load.h"
+#include "survival/player/player_character.h"
 
 using namespace engine;
 
@@ -18,6 +20,8 @@ namespace {
 
 constexpr float kImminentHours = 3;
 constexpr float kMostHours = 9999999;
+/// Said to a survivor whom the attack wakes.
+constexpr char kWokenMessage[] = "怪物即将来袭，你从睡梦中惊醒。";
 
 bool IsTableIndexed() {
   const auto& index = FieldEventsAsset::m_野外事件列表字典;
@@ -56,7 +60,8 @@ void L_碉堡怪物来袭提示::OnPhysicsStep() {
   if (!fieldEventData || !IsTableIndexed()) return;
   TimeEvents();
   const bool all_timed = std::ssize(floEvent) == FieldEventsAsset::kScheduledCount;
-  m_怪物即将来袭 = all_timed && floEvent.front().first < kImminentHours;
+  const bool was_imminent = std::exchange(m_怪物即将来袭, all_timed && floEvent.front().first < kImminentHours);
+  if (m_怪物即将来袭 && !was_imminent) WakeTheSleepers();
   ShowCountdown();
   if (all_timed && floEvent.front().first <= 0) f_怪物来袭(floEvent.front().second);
 }
@@ -72,6 +77,15 @@ void L_碉堡怪物来袭提示::TimeEvents() {
       floEvent.emplace_back(std::min(FieldEventsAsset::HoursLeft(*entry), kMostHours), entry);
   }
   std::ranges::stable_sort(floEvent, [](const TimedEntry& a, const TimedEntry& b) { return flosSortStoB(b, a) > 0; });
+}
+
+void L_碉堡怪物来袭提示::WakeTheSleepers() {
+  // Asleep, the last three hours pass in seconds: the survivor would wake only in the fight.
+  for (const Ref<Thornvale::PlayerCharacter> player : Thornvale::PlayerCharacter::GetAll()) {
+    if (!player->IsSleeping()) continue;
+    player->StopSleep();
+    Message::LogOfSystem(kWokenMessage);
+  }
 }
 
 void L_碉堡怪物来袭提示::ShowCountdown() {

@@ -38,6 +38,8 @@ class L_碉堡怪物来袭提示 : public engine::Component {
   const std::vector<Entry>& eventBaseDatas() const;
   bool HasAllEvents() const;
   void TimeEvents();
+  /// Wakes whoever sleeps when an attack comes near, while there is still time to get ready.
+  void WakeTheSleepers();
   void ShowCountdown();
 
   engine::Ref<engine::ui::CanvasGroup> m_canvasGroup;

@@ -284,6 +284,7 @@ class PlayerCharacter : public ComponentSingleGet<PlayerCharacter> {
   engine::RoutineHandle action_routine;
   engine::Ref<engine::SceneObject> action_progress;
   engine::Ref<ActionSleep> sleep_target;
+  bool sleeps_in_bed = false;                   ///< So that a bed that rots or breaks under the sleeper wakes them.
   engine::Ref<engine::Animator> animatorSleep;  ///< Of the copy that lies in the bed.
 };
 

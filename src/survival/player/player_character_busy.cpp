@@ -78,7 +78,8 @@ void PlayerCharacter::Sleep(Ref<ActionSleep> action, Ref<Construction> bed) {
   if (is_sleep || !IsMovementEnabled()) return;
   sleep_target = action;
   m_最近睡眠的床 = bed ? bed : m_点击设施;
-  if (m_最近睡眠的床) LayCopyInBed();
+  sleeps_in_bed = static_cast<bool>(m_最近睡眠的床);
+  if (sleeps_in_bed) LayCopyInBed();
   ShowModel(false);
   // The speed left from walking up to the bed would wake the player at once.
   StopMove();
@@ -104,6 +105,7 @@ void PlayerCharacter::StopSleep() {
   if (animatorSleep) DestroyImmediately(animatorSleep->Owner());
   ShowModel(true);
   sleep_target = nullptr;
+  sleeps_in_bed = false;
   is_sleep = false;
   TheGame::Get()->SetGameSpeedMultiplier(1);
 }

@@ -132,7 +132,8 @@ void PlayerCharacter::UseTargetInReach() {
 
 void PlayerCharacter::UpdateEndActions() {
   if (!character_combat->CanAttack(auto_move_attack)) auto_move_attack = nullptr;
-  if (is_sleep && (is_busy || IsMoving() || !sleep_target)) StopSleep();
+  const bool bed_gone = sleeps_in_bed && !m_最近睡眠的床;
+  if (is_sleep && (is_busy || IsMoving() || !sleep_target || bed_gone)) StopSleep();
 }
 
 }  // namespace Thornvale

@@ -17,6 +17,7 @@
 #include "survival/player/player_character_combat.h"
 #include "survival_ui/world/hp_bar.h"
 #include "world/objects/construction.h"
+#include "world/objects/craftable.h"
 #include "world/objects/item.h"
 #include "world/objects/selectable.h"
 #include "world/objects/spawnable.h"
@@ -38,6 +39,13 @@ constexpr float kLeastRegen = 0.01f;
 constexpr float kHitShakeSeconds = 0.2f;
 constexpr float kSettleSeconds = 0.5f;
 constexpr float kSettleRate = 4;  // Share of the remaining offset a second.
+
+/// Whether it was made at run time from a record of the save, which goes with it. Only an object that came with its
+/// scene needs a mark to stay gone; marking the others would add one for every tree that grows back and falls again.
+bool IsRestoredFromRecord(const Component& self, const PlayerData& save, const std::string& uid) {
+  const Ref<Craftable> craftable = self.GetComponent<Craftable>();
+  return (craftable && craftable->was_spawned) || save.GetSpawnedObject(uid);
+}
 
 /// The step of a shake that has this many seconds left.
 Vec3 ShakeStep(float seconds_left) {
@@ -194,7 +202,7 @@ void Destructible::KillNoLoot() {
   SetCollidersEnabled(false);
 
   const auto save = PlayerData::Get();
-  save->RemoveObject(GetUID());
+  if (!IsRestoredFromRecord(*this, *save, GetUID())) save->RemoveObject(GetUID());
   save->RemoveSpawnedObject(GetUID());
   save->RemoveCustomInt(GetHpUID());
 

@@ -22,6 +22,8 @@ constexpr float kGroundSearchHeight = 10;
 constexpr float kGroundTolerance = 0.5f;
 constexpr float kSmallestScale = 0.75f;
 constexpr float kLargestScale = 1.25f;
+/// The layers of what moves about: the player, creatures, dropped items, arrows and other shots.
+constexpr LayerMask kPassing = LayerMask::Of(10, 12, 13, 16, 17);
 
 }  // namespace
 
@@ -60,23 +62,25 @@ void Regrowth::CreateRegrowth() {
   const Ref<IdData> row = RowToGrow();
   if (!row || !HasUID() || PlayerData::Get()->HasWorldRegrowth(GetUID())) return;
   if (SObject::CountSceneObjects(row, Position(), range) >= max) return;
-  const Vec3 spot = FindPosition();
-  if (!IsPositionValid(spot)) return;
+  const std::optional<Vec3> spot = FindPosition();
+  if (!spot) return;
 
   const Quat rot = random_rotation ? Euler(Owner()->EulerAngles().x, Random::Range(0.0f, 360.0f), 0) : Rotation();
   const float scale = random_scale ? Random::Range(kSmallestScale, kLargestScale) : 1;
-  CreateRegrowthData(GetUID(), row->id, SceneNav::GetCurrentScene(), spot, rot, valid_floor, scale, duration,
+  CreateRegrowthData(GetUID(), row->id, SceneNav::GetCurrentScene(), *spot, rot, valid_floor, scale, duration,
                      probability);
 }
 
-Vec3 Regrowth::FindPosition() const {
-  Vec3 spot;
+std::optional<Vec3> Regrowth::FindPosition() const {
+  // The ground is sought from high above, so that a spot under a fence, a roof or a tree does not count: what grows
+  // there would stand inside it, and the same probe would find no ground when the spot comes due.
+  const auto clear_ground = [this](Vec3 pos) {
+    return PhysicsTool::FindGroundPosition(pos, kGroundSearchHeight, valid_floor);
+  };
   for (int attempt = 0; attempt < kPositionTries; ++attempt) {
-    spot = RandomPointAround(Position(), 0, range);
-    spot.y = FindYPosition(spot);
-    if (IsPositionValid(spot)) break;
+    if (const auto spot = clear_ground(RandomPointAround(Position(), 0, range))) return spot;
   }
-  return spot;
+  return clear_ground(Position());
 }
 
 float Regrowth::FindYPosition(Vec3 pos) const {
@@ -105,8 +109,10 @@ std::shared_ptr<RegrowthData> Regrowth::CreateRegrowthData(const std::string& ui
 }
 
 Ref<SceneObject> Regrowth::SpawnRegrowth(const RegrowthData& data) {
-  if (!PhysicsTool::FindGroundPosition(data.pos, kGroundSearchHeight, static_cast<uint32_t>(data.layer)))
-    return nullptr;
+  const LayerMask floor(static_cast<uint32_t>(data.layer));
+  const auto hit = PhysicsTool::RaycastCollisionLayer(Vec3(data.pos) + kUp * kGroundSearchHeight,
+                                                      kDown * (2 * kGroundSearchHeight), ~kPassing);
+  if (!hit || !floor.Contains(hit->object->Layer())) return nullptr;
   if (Random::Value() >= data.probability || data.scene != SceneNav::GetCurrentScene()) return nullptr;
 
   if (const auto object = Craftable::Create(CraftData::Get(data.data_id), data.pos)) {

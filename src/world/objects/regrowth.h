@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/layers.h"
@@ -34,8 +35,9 @@ class Regrowth : public SavedComponent {
   static void Describe(engine::Type<Regrowth>& type);
 
   void CreateRegrowth();
-  /// A random spot within `range`; a valid one unless ten tries fail.
-  engine::Vec3 FindPosition() const;
+  /// A random spot within `range` on valid ground with nothing over it; if ten tries find none, the object's own place
+  /// when that is clear, else nothing.
+  std::optional<engine::Vec3> FindPosition() const;
   float FindYPosition(engine::Vec3 pos) const;
   bool IsPositionValid(engine::Vec3 pos) const;
 
@@ -44,7 +46,8 @@ class Regrowth : public SavedComponent {
                                                           const std::string& scene, engine::Vec3 pos, engine::Quat rot,
                                                           engine::LayerMask layer, float scale, float duration,
                                                           float probability);
-  /// Grows the object of a record that is due, if the ground and chance allow. The caller removes the record.
+  /// Grows the object of a record that is due, if the ground and chance allow. The caller removes the record. Whoever
+  /// passes over the spot just then, a creature, the player or a dropped item, does not stop it.
   static engine::Ref<engine::SceneObject> SpawnRegrowth(const RegrowthData& data);
 
  private:

@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 
+#include "data/actions/action_sleep.h"
 #include "data/items/item_data.h"
 #include "data/save/field_event_data.h"
 #include "data/save/player_data.h"
@@ -19,6 +20,7 @@
 #include "scenes/events/gate.h"
 #include "support/fixture.h"
 #include "support/journey.h"
+#include "survival/player/player_character.h"
 
 namespace {
 
@@ -177,6 +179,27 @@ TEST(AttackWarning, CountsDownToTheNearestEventAndNeedsAllFiveToAttack) {
   events.push_back(fifth);
   game.WaitForText("整理武器装备，迎战来袭怪物");
   EXPECT_EQ(Scheduled().select, 3);
+}
+
+TEST(AttackWarning, WakesASleeperWhenTheAttackDrawsNearAndOnlyThen) {
+  Driver game;
+  EnterShelter();
+  for (const auto& entry : Scheduled().eventDatas) LetArriveIn(*entry, 50);
+  LetArriveIn(*Scheduled().eventDatas[0], 3.3F);
+  const Ref<PlayerCharacter> player = PlayerCharacter::GetFirst();
+  const auto sleep = Content::Load<ActionSleep>("actions/睡觉");
+  player->Sleep(sleep);
+  Step(2);
+  ASSERT_TRUE(player->IsSleeping());
+
+  StepUntil([] { return L_碉堡怪物来袭提示::m_怪物即将来袭; });
+  Step(1);
+  EXPECT_FALSE(player->IsSleeping());
+  game.WaitForText("怪物即将来袭，你从睡梦中惊醒。");
+  // One who goes back to sleep has seen the warning, and sleeps into the fight.
+  player->Sleep(sleep);
+  StepSeconds(1);
+  EXPECT_TRUE(player->IsSleeping());
 }
 
 }  // namespace

@@ -268,6 +268,20 @@ TEST_F(PlayerWalking, SleepsInTheGivenBedUntilHurt) {
   EXPECT_FLOAT_EQ(TheGame::Get()->GetGameTimeSpeed(), awake_speed);
 }
 
+TEST_F(PlayerWalking, WakesWhenTheBedGoesFromUnderIt) {
+  const auto bed = Build<Construction>("{extends: world/constructions/bed, position: [2, 0, 0]}");
+  const auto figure = player->GetComponentInChildren<Animator>()->Owner()->Child(0);
+  Step();
+  player->Sleep(Content::Load<ActionSleep>("actions/睡觉"), bed);
+  Step(2);
+  ASSERT_TRUE(player->IsSleeping());
+
+  bed->Kill();  // As a bedroll left out rots away.
+  Step(2);
+  EXPECT_FALSE(player->IsSleeping());
+  EXPECT_TRUE(figure->IsActive()) << "it is not left unseen, asleep on nothing while hours pass in seconds";
+}
+
 TEST_F(PlayerWalking, JumpsOnlyFromTheGround) {
   int jumps = 0;
   player->Jumping()->onJump.Add(player.Get(), [&] { ++jumps; });

@@ -75,6 +75,29 @@ TEST_F(DestructibleTest, AFelledTreeGrowsBackNearbyAndIsKept) {
   Spawnable::GetAllOf(pines)[0]->GetComponent<Destructible>()->Kill();
   Enter();
   EXPECT_EQ(SObject::CountSceneObjects(pines), 0);
+  // Only the scene's own pine is marked as gone: the one that grew back went with its record, and a mark for each
+  // fallen tree would pile up in the save over the days.
+  EXPECT_EQ(PlayerData::Get()->removed_objects.Keys(), std::vector<std::string>{"pine"});
+}
+
+TEST_F(DestructibleTest, TreesGrowBackUnderOpenSkyWhateverPassesOverTheirSpot) {
+  const auto pines = Row<SpawnData>("spawns/松树");
+  Build(fmt::format("{{name: Roof, position: [{}, 3, {}], components: {{BoxCollider: {{size: [6, 1, 12]}}}}}}",
+                    kSpot.x + 3, kSpot.z));
+  constexpr int kPines = 4;
+  for (int i = 0; i < kPines; ++i) {
+    Place<Destructible>("nature/pine", fmt::format("pine{}", i), kSpot, "Regrowth: {duration: 2, max: 99}")->Kill();
+  }
+  const auto& records = PlayerData::Get()->world_regrowth;
+  ASSERT_EQ(records.size(), kPines);
+  for (const auto& [uid, record] : records) EXPECT_LE(Vec3(record->pos).x, kSpot.x) << uid << " is under the roof";
+
+  // A rabbit that happens to sit on a spot when it comes due.
+  const Vec3 sat_on = records.Values().front()->pos;
+  Build(fmt::format("{{layer: 12, position: [{}, 0.5, {}], components: {{BoxCollider: {{size: 0.6}}}}}}", sat_on.x,
+                    sat_on.z));
+  PassHours(2.5f);
+  EXPECT_EQ(SObject::CountSceneObjects(pines), kPines);
 }
 
 TEST_F(DestructibleTest, ASpawnerKeepsItsTimerAndStopsWhenFull) {
