@@ -54,13 +54,15 @@ TEST(Inventory, RemovalFollowsTheStoredOrderAndLeavesHeldEntriesAsTheyWere) {
   Put(inventory, 4, "wood", 3);
   Put(inventory, 2, "wood", 2);
   Put(inventory, 0, "wood", 5);
+  inventory.SetInventoryItem(8, std::make_shared<InventoryItemData>("", 1, 1, "", 0));  // As a damaged file may hold.
   const auto held = inventory.GetInventoryItem(0);
 
   inventory.RemoveItem("wood", 7);
+  inventory.RemoveItem("", 1);
   Put(inventory, 7, "a", 1);
   Put(inventory, 9, "b", 1);
 
-  EXPECT_EQ(Contents(inventory), "9:b*1 7:a*1 0:wood*3");
+  EXPECT_EQ(Contents(inventory), "9:b*1 7:a*1 0:wood*3 8:*1");
   EXPECT_EQ(held->quantity, 5);
 }
 

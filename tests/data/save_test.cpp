@@ -13,6 +13,7 @@
 #include "engine/prelude.h"
 #include "engine/storage/files.h"
 #include "engine/storage/nrbf.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/text.h"
 #include "support/failing_disk.h"
 #include "support/item_rows.h"
@@ -112,6 +113,15 @@ TEST(Save, NamesThatAreBlankOrLeaveTheFolderTouchNothing) {
   }
   EXPECT_THAT(Files::List(Platform::DataFolder()), IsEmpty());
   EXPECT_TRUE(Files::Exists(DataFile("../outside")));
+}
+
+TEST(Save, ALastSaveNameThatCannotBeAFileGivesWayToTheUsualOne) {
+  for (const char* stored : {"../outside", "  "}) {
+    Preferences::SetString(PlayerData::last_save_id, stored);
+    EXPECT_EQ(PlayerData::GetLastSave(), "player") << stored;
+  }
+  ASSERT_TRUE(PlayerData::Get()->Save());
+  EXPECT_TRUE(Files::Exists(DataFile()));
 }
 
 TEST(Save, AFailedWriteWarnsAndLeavesTheEarlierSave) {

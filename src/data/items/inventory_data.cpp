@@ -157,6 +157,7 @@ void InventoryData::RemoveItemAt(int slot, int quantity) {
 }
 
 void InventoryData::RemoveItem(std::string item_id, int quantity) {
+  if (item_id.empty()) return;
   for (const int slot : items.Keys()) {
     if (quantity <= 0) return;
     if (!IsItemIn(item_id, slot)) continue;

@@ -95,6 +95,7 @@ class PlayerData : public std::enable_shared_from_this<PlayerData> {
   static void f_重置存档缓存();
   static bool IsLoaded();
 
+  /// The name that the preference holds, or "player" if it holds none that can be a file's.
   static std::string GetLastSave();
   static void SetLastSave(const std::string& name);
   static bool HasLastSave();

@@ -95,8 +95,9 @@ void PlayerData::f_重置存档缓存() { player_data = nullptr; }
 bool PlayerData::IsLoaded() { return player_data && !file_loaded.empty(); }
 
 std::string PlayerData::GetLastSave() {
+  // The preferences file can be edited or damaged; a name that cannot be a file's would leave a game that never saves.
   const std::string name = Preferences::GetString(last_save_id);
-  return name.empty() ? kDefaultSaveName : name;
+  return SaveTool::IsValidFilename(name) ? name : kDefaultSaveName;
 }
 
 void PlayerData::SetLastSave(const std::string& name) {
