@@ -156,8 +156,16 @@ TEST(EnemyMotor, EveryBrawlerReachesThePlayerAndCombos) {
       if (distance > 1) game.Picture(name);
 
       // Two more blows, and their repeats of a half and of the whole; claws repeat the right hand's last contact.
-      Drive([&] { motor->InputCombo(kZero); }, [&] { return !motor->IsPerformingMelee(); });
+      // The lunges close in to arm's length, never into the player, whom they would blind.
+      float nearest = distance;
+      Drive(
+          [&] {
+            motor->InputCombo(kZero);
+            nearest = std::min(nearest, Length(Flat(motor->Position())));
+          },
+          [&] { return !motor->IsPerformingMelee(); });
       EXPECT_NEAR(100 - PlayerHealth(), dealt * 4.5F, 0.1);
+      EXPECT_GT(nearest, std::min(distance, 0.95F) - 0.01F);
       DestroyImmediately(motor->Owner());
     }
   }
