@@ -32,6 +32,8 @@ namespace Mirelock {
 namespace {
 
 constexpr Vec3 kPlayerChest{0, 1.2F, 0};
+/// In every model, from its head's joint.
+constexpr Vec3 kMiddleOfTheHead{0, .18F, .03F};
 
 /// An enemy without its mind, so that only the test gives it orders.
 Ref<CharacterMotor> Puppet(const std::string& name, Vec3 position) {
@@ -156,10 +158,48 @@ TEST(EnemyMotor, EveryBrawlerReachesThePlayerAndCombos) {
       if (distance > 1) game.Picture(name);
 
       // Two more blows, and their repeats of a half and of the whole; claws repeat the right hand's last contact.
-      Drive([&] { motor->InputCombo(kZero); }, [&] { return !motor->IsPerformingMelee(); });
+      // The lunges close in to arm's length, never into the player, whom they would blind.
+      float nearest = distance;
+      Drive(
+          [&] {
+            motor->InputCombo(kZero);
+            nearest = std::min(nearest, Length(Flat(motor->Position())));
+          },
+          [&] { return !motor->IsPerformingMelee(); });
       EXPECT_NEAR(100 - PlayerHealth(), dealt * 4.5F, 0.1);
+      EXPECT_GT(nearest, std::min(distance, 0.95F) - 0.01F);
       DestroyImmediately(motor->Owner());
     }
+  }
+}
+
+TEST(EnemyMotor, EveryBrawlerLeftToItsMindFightsAtArmsLengthWhereAShotAtItsHeadStrikesIt) {
+  Driver game;
+  LoadBattlefield(kNavigation);
+  for (const std::string name : {"goblin", "skeleton", "mutant"}) {
+    SCOPED_TRACE(name);
+    const auto motor = SpawnEnemy(name, {0, 0, 4});
+    const Ref<SceneObject> head = motor->Owner()->FindDescendant("Head");
+    const Ref<Camera> camera = Camera::Main();
+    float nearest = 4;
+    int missed = 0;
+    int blinded = 0;
+    DriveFor(6, [&] {
+      Brackfell::Player::Instance()->Health.Set(100);
+      nearest = std::min(nearest, Length(Flat(motor->Position())));
+      const Vec3 eye = camera->Position();
+      // A shot from inside a collider would pass through it.
+      if (!Physics::OverlapSphere(eye, camera->near_clip, LayerMask::Of(motor->Owner()->Layer())).empty()) ++blinded;
+      const auto hit =
+          Physics::Linecast(eye, head->PointToWorld(kMiddleOfTheHead), LayerMask::Of(0, motor->Owner()->Layer()));
+      if (!hit || !hit->object->GetComponent<HixCollision>()) ++missed;
+    });
+    EXPECT_TRUE(motor->IsPerformingMelee() || PlayerHealth() < 100 || nearest < 1.5F);
+    EXPECT_GT(nearest, 0.95F);
+    EXPECT_EQ(blinded, 0);
+    EXPECT_EQ(missed, 0);
+    game.Picture(name);
+    DestroyImmediately(motor->Owner());
   }
 }
 
@@ -575,17 +615,53 @@ TEST(EnemyMotor, LooksForItsTargetInTheLayersOfOneFrame) {
   EXPECT_TRUE(target());
 }
 
-TEST(EnemyMotor, EveryKindHasAHeadToHit) {
+TEST(EnemyMotor, EveryKindTakesAShotAtItsFaceInTheHeadAndOneAtItsBellyInTheBody) {
+  struct Case {
+    std::string enemy;
+    Vec3 eye;  // Points of the model, from its head's joint.
+    Vec3 mouth;
+  };
+  constexpr Vec3 kSkull[] = {{.058F, .185F, .125F}, {0, .055F, .128F}};
+  constexpr Vec3 kFace[] = {{.052F, .165F, .137F}, {0, .07F, .13F}};
+  constexpr Vec3 kBelly{0, .1F, .1F};  // From the spine's joint.
   Driver game;
   LoadBattlefield();
-  float x = -3.6F;
-  for (const std::string name : {"goblin", "skeleton", "mutant", "shield_bearer", "rifleman", "grenadier"}) {
-    const auto motor = Puppet(name, {x += 1.03F, 0, 3.2F});
-    const Vec3 face = motor->Owner()->FindDescendant("HeadZone")->Position();
-    const auto hit = Physics::Linecast(Camera::Main()->Position(), face, LayerMask::Of(motor->Owner()->Layer()));
-    EXPECT_TRUE(hit && hit->object->GetComponent<HixCollision>()) << name;
+  for (const Case& row : {Case{"goblin", {.09F, .23F, .195F}, {0, .085F, .19F}},
+                          {"mutant", {.06F, .185F, .185F}, {0, .035F, .21F}},
+                          {"skeleton", kSkull[0], kSkull[1]},
+                          {"shield_bearer", kSkull[0], kSkull[1]},
+                          {"rifleman", kFace[0], kFace[1]},
+                          {"grenadier", kFace[0], kFace[1]}}) {
+    for (const float distance : {1.0F, 3.0F}) {
+      const auto motor = Puppet(row.enemy, {0, 0, distance});
+      const Ref<SceneObject> head = motor->Owner()->FindDescendant("Head");
+      const Ref<SceneObject> spine = motor->Owner()->FindDescendant("Spine");
+      const auto part = [&](Vec3 point) -> std::string {
+        const Vec3 eye = Camera::Main()->Position();
+        const auto hit = Physics::Raycast({eye, point - eye}, 5, LayerMask::Of(0, motor->Owner()->Layer()));
+        return !hit ? "nothing" : hit->object->GetComponent<HixCollision>() ? "head" : "body";
+      };
+      const auto expectParts = [&](int frame) {
+        SCOPED_TRACE(fmt::format("{} at {}, frame {}", row.enemy, distance, frame));
+        EXPECT_EQ(part(head->PointToWorld(row.eye)), "head");
+        EXPECT_EQ(part(head->PointToWorld(row.mouth)), "head");
+        // At arm's length a lunge holds the head in front of the belly.
+        if (frame == 0 || distance > 2) {
+          EXPECT_EQ(part(spine->PointToWorld(kBelly)), "body");
+        }
+      };
+      expectParts(0);
+      if (motor->EquippedWeapon().HasMelee() && !GunOf(motor)) {
+        for (int frame = 1; frame <= 60; ++frame) {
+          motor->InputMelee(kZero);
+          Step();
+          if (frame % 4 == 0) expectParts(frame);
+        }
+      }
+      if (distance > 2) game.Picture(row.enemy);
+      DestroyImmediately(motor->Owner());
+    }
   }
-  PictureFrom(game, "kinds", {0, 1.3F, -0.3F}, {0, 1, 3});
 }
 
 TEST(EnemyMotor, BlocksOnlyWhatItsWeaponCan) {

@@ -394,6 +394,8 @@ class CharacterMotor : public engine::Component {
   float WantedYaw() const;
   void UpdateRemainingTurn();
   void MoveAndRotate();
+  /// Keeps a swing's lunge from carrying the body into what it strikes at.
+  engine::Vec3 StopShortOfMeleeTarget(engine::Vec3 velocity) const;
   void MoveWhileRolling(engine::Vec3 animated);
   void MoveOnGround(engine::Vec3 animated);
   bool TurnsImmediately() const;

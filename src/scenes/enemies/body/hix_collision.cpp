@@ -52,11 +52,12 @@ void HixCollision::OnHit(Mirelock::Hit hit) {
   motor->OnHit(hit);
 }
 
-// The copy runs this itself, so that it also goes when its enemy is destroyed alive.
+// The copy runs this itself, so that it also goes when its enemy is destroyed alive. It follows once the frame's
+// animation has posed the bones, so that the next frame's shots meet the zone where the head is drawn.
 Routine HixCollision::Follow(Ref<SceneObject> source) {
   while (source && motor && motor->IsAlive) {
     Owner()->SetPose(source->Position(), source->Rotation());
-    co_await NextFrame();
+    co_await EndOfFrame();
   }
   Destroy(Owner());
 }

@@ -1,6 +1,10 @@
 // Turning the body, and carrying it at the speed of its animation.
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
+#include "engine/core/time.h"
+#include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "scenes/enemies/body/character_motor.h"
 #include "scenes/enemies/util.h"
@@ -18,6 +22,9 @@ constexpr float kLeastTurn = 0.001F;    ///< Degrees.
 constexpr float kSteadyAimTime = 0.2F;  ///< Seconds.
 constexpr float kBriskInput = 0.5F;
 constexpr float kAirBrakeRate = 2;
+/// Metres beyond the capsule that a swing's lunge stops short of its target: the blade still meets a man there, and he
+/// still sees the whole of his foe rather than the inside of its head.
+constexpr float kArmsLength = 0.7F;
 
 }  // namespace
 
@@ -91,7 +98,7 @@ void CharacterMotor::MoveAndRotate() {
     TurnWithAnimation();
   } else if (IsPerformingCustomAction() || (_isPerformingMelee && _useMeleeRootMotion)) {
     if (_isPerformingMelee) Turn(TurnSettings.MeleeAttackRotationSpeed);
-    applyVelocityToTheGround(animated);
+    applyVelocityToTheGround(_isPerformingMelee ? StopShortOfMeleeTarget(animated) : animated);
     TurnWithAnimation();
   } else {
     if (TurnsImmediately()) {
@@ -101,6 +108,16 @@ void CharacterMotor::MoveAndRotate() {
     }
     MoveOnGround(animated);
   }
+}
+
+Vec3 CharacterMotor::StopShortOfMeleeTarget(Vec3 velocity) const {
+  const Vec3 offset = Flat(_meleeTarget - Position());
+  const float distance = Length(offset);
+  if (distance < kNearestTarget || Time::Delta() <= 0) return velocity;
+  const Vec3 towards = offset / distance;
+  const float closing = Dot(velocity, towards);
+  const float allowed = std::max(0.0F, distance - _capsule->Radius() - kArmsLength) / Time::Delta();
+  return closing > allowed ? velocity - towards * (closing - allowed) : velocity;
 }
 
 void CharacterMotor::MoveWhileRolling(Vec3 animated) {
