@@ -142,6 +142,39 @@ TEST(CombatHud, AMaximumOfZeroShowsAnEmptyBar) {
   EXPECT_EQ(stamina.m_StatBar->fill_amount, 0);
 }
 
+TEST(CombatHud, ALargeDropStaysMarkedForAMomentThenDrainsAndAFullBarStandsStill) {
+  EnterBareFight();
+  auto& health = Scene::Find<UI_PlayerVitals>()->m_HealthHUD;
+  health.m_FastChangeThreshold = 15;
+  health.m_FastChangeBarStay = 1;
+  health.m_FastChangeBarSpeed = 0.1F;
+  const float max = health.max;
+  const auto loss = [&] { return health.m_FastChangeBar->fill_amount; };
+  ASSERT_GT(max, 50);
+  ASSERT_EQ(Fighter().Health.Get(), max);
+
+  const float before = loss();
+  Fighter().Health.Set(max - 15);
+  EXPECT_EQ(loss(), before);  // A drop must exceed the threshold.
+  Fighter().Health.Set(max - 35);
+  EXPECT_FLOAT_EQ(loss(), (max - 15) / max);
+  EXPECT_FLOAT_EQ(health.m_StatBar->fill_amount, (max - 35) / max);
+  StepSeconds(0.9F);
+  EXPECT_FLOAT_EQ(loss(), (max - 15) / max);
+  StepSeconds(0.2F);
+  const float draining = loss();
+  EXPECT_LT(draining, (max - 15) / max);
+  Step();
+  EXPECT_NEAR(draining - loss(), 0.1F / max, 1e-6F);  // A step a frame, whatever the frame time.
+
+  Fighter().Health.Set(max);
+  const float held = loss();
+  const Color pulse = health.m_StatBarBG->color;
+  Step(5);
+  EXPECT_EQ(loss(), held);
+  EXPECT_EQ(health.m_StatBarBG->color, pulse);
+}
+
 TEST(CombatHud, HotbarAndWheelCopeWithHolstersOfAnySize) {
   Driver game;
   for (const int size : {0, 20}) {
