@@ -11,9 +11,11 @@
 #include "fps/core/input/fps_mobile_control.h"
 #include "fps/core/interaction/item_pickup.h"
 #include "fps/core/items/inventory.h"
+#include "fps/core/items/item.h"
 #include "fps/core/player/player_death.h"
 #include "fps/ui/hud/ui_crosshair.h"
 #include "fps/ui/hud/ui_damage_gui.h"
+#include "fps/ui/hud/ui_heals_info.h"
 #include "fps/ui/hud/ui_player_death.h"
 #include "fps/ui/hud/ui_player_interaction.h"
 #include "fps/ui/hud/ui_player_vitals.h"
@@ -97,6 +99,27 @@ TEST(CombatHud, BulletRowAndFireModeFollowEachOfTwoRifles) {
   EXPECT_FALSE(row.BulletImages[12]->Owner()->IsActive());
 }
 
+TEST(CombatHud, WeaponInfoHidesForAKnifeAndNoLongerFollowsTheRifleItPutAway) {
+  EnterBareFight();
+  GiveRifle(2, 30, 8);
+  const auto info = Scene::Find<UI_WeaponInfo>();
+  const auto& row = info->m_AmmoDisplayer;
+  TakeOut(2);
+  const auto rifle = Ref<ProjectileWeapon>::Checked(Fighter().ActiveEquipmentItem.Get());
+  ASSERT_TRUE(rifle);
+  EXPECT_TRUE(info->m_Animator->GetBool("Show"));
+  const int storage = rifle->CurrentAmmoInfo.Get().CurrentInStorage;
+  rifle->CurrentAmmoInfo.Set({.CurrentInMagazine = 29, .CurrentInStorage = storage});
+  EXPECT_EQ(row.BulletImages[0]->color, row.BulletConsumedColor);
+  EXPECT_EQ(row.BulletImages[1]->color, row.NormalBulletColor);
+
+  TakeOut(Holster().GetSlotIndexForItem(Items::Item::Create("战术匕首")->Id()));
+  EXPECT_FALSE(info->m_Animator->GetBool("Show"));
+  rifle->CurrentAmmoInfo.Set({.CurrentInMagazine = 5, .CurrentInStorage = storage + 7});
+  EXPECT_EQ(row.BulletImages[1]->color, row.NormalBulletColor);
+  EXPECT_EQ(row.StorageTxt->text, std::to_string(storage));
+}
+
 TEST(CombatHud, CrosshairWidensInTheAirAndHidesWhileAiming) {
   EnterBareFight();
   TakeOut(PistolSlot());
@@ -173,6 +196,27 @@ TEST(CombatHud, ALargeDropStaysMarkedForAMomentThenDrainsAndAFullBarStandsStill)
   Step(5);
   EXPECT_EQ(loss(), held);
   EXPECT_EQ(health.m_StatBarBG->color, pulse);
+}
+
+TEST(CombatHud, DosesAreCountedAndTheHintShowsOnlyWhileAliveAndLow) {
+  EnterBareFight();
+  const auto info = Scene::Find<UI_HealsInfo>();
+  auto& pouch = *Fighter().Inventory()->GetContainerWithName(Inventory::kHealsPouch);
+  ASSERT_TRUE(pouch.Slot(0)->HasItem());
+  const std::string kind = pouch.Slot(0)->Item()->Name();
+  for (const auto slot : pouch.Slots()) slot->SetItem(nullptr);
+  EXPECT_EQ(info->m_HealsAmountText->text, "x 0");
+  const auto doses = Items::Item::Create(kind);
+  doses->SetCurrentStackSize(3);
+  pouch.Slot(0)->SetItem(doses);
+  EXPECT_EQ(info->m_HealsAmountText->text, "x 3");
+
+  const float low = info->m_LowHealthThreshold;
+  ASSERT_GT(low, 1);
+  for (const auto& [health, hint] : {std::pair{low - 1, 1.0F}, {0.0F, 0.0F}, {low, 0.0F}, {low - 1, 1.0F}}) {
+    Fighter().Health.Set(health);
+    EXPECT_EQ(info->m_HealCanvas->alpha, hint) << health;
+  }
 }
 
 TEST(CombatHud, HotbarAndWheelCopeWithHolstersOfAnySize) {
