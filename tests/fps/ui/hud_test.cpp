@@ -11,9 +11,11 @@
 #include "fps/core/input/fps_mobile_control.h"
 #include "fps/core/interaction/item_pickup.h"
 #include "fps/core/items/inventory.h"
+#include "fps/core/items/item.h"
 #include "fps/core/player/player_death.h"
 #include "fps/ui/hud/ui_crosshair.h"
 #include "fps/ui/hud/ui_damage_gui.h"
+#include "fps/ui/hud/ui_heals_info.h"
 #include "fps/ui/hud/ui_player_death.h"
 #include "fps/ui/hud/ui_player_interaction.h"
 #include "fps/ui/hud/ui_player_vitals.h"
@@ -97,6 +99,27 @@ TEST(CombatHud, BulletRowAndFireModeFollowEachOfTwoRifles) {
   EXPECT_FALSE(row.BulletImages[12]->Owner()->IsActive());
 }
 
+TEST(CombatHud, WeaponInfoHidesForAKnifeAndNoLongerFollowsTheRifleItPutAway) {
+  EnterBareFight();
+  GiveRifle(2, 30, 8);
+  const auto info = Scene::Find<UI_WeaponInfo>();
+  const auto& row = info->m_AmmoDisplayer;
+  TakeOut(2);
+  const auto rifle = Ref<ProjectileWeapon>::Checked(Fighter().ActiveEquipmentItem.Get());
+  ASSERT_TRUE(rifle);
+  EXPECT_TRUE(info->m_Animator->GetBool("Show"));
+  const int storage = rifle->CurrentAmmoInfo.Get().CurrentInStorage;
+  rifle->CurrentAmmoInfo.Set({.CurrentInMagazine = 29, .CurrentInStorage = storage});
+  EXPECT_EQ(row.BulletImages[0]->color, row.BulletConsumedColor);
+  EXPECT_EQ(row.BulletImages[1]->color, row.NormalBulletColor);
+
+  TakeOut(Holster().GetSlotIndexForItem(Items::Item::Create("战术匕首")->Id()));
+  EXPECT_FALSE(info->m_Animator->GetBool("Show"));
+  rifle->CurrentAmmoInfo.Set({.CurrentInMagazine = 5, .CurrentInStorage = storage + 7});
+  EXPECT_EQ(row.BulletImages[1]->color, row.NormalBulletColor);
+  EXPECT_EQ(row.StorageTxt->text, std::to_string(storage));
+}
+
 TEST(CombatHud, CrosshairWidensInTheAirAndHidesWhileAiming) {
   EnterBareFight();
   TakeOut(PistolSlot());
@@ -140,6 +163,60 @@ TEST(CombatHud, AMaximumOfZeroShowsAnEmptyBar) {
   stamina.max = 0;
   Fighter().Stamina.Set(5);
   EXPECT_EQ(stamina.m_StatBar->fill_amount, 0);
+}
+
+TEST(CombatHud, ALargeDropStaysMarkedForAMomentThenDrainsAndAFullBarStandsStill) {
+  EnterBareFight();
+  auto& health = Scene::Find<UI_PlayerVitals>()->m_HealthHUD;
+  health.m_FastChangeThreshold = 15;
+  health.m_FastChangeBarStay = 1;
+  health.m_FastChangeBarSpeed = 0.1F;
+  const float max = health.max;
+  const auto loss = [&] { return health.m_FastChangeBar->fill_amount; };
+  ASSERT_GT(max, 50);
+  ASSERT_EQ(Fighter().Health.Get(), max);
+
+  const float before = loss();
+  Fighter().Health.Set(max - 15);
+  EXPECT_EQ(loss(), before);  // A drop must exceed the threshold.
+  Fighter().Health.Set(max - 35);
+  EXPECT_FLOAT_EQ(loss(), (max - 15) / max);
+  EXPECT_FLOAT_EQ(health.m_StatBar->fill_amount, (max - 35) / max);
+  StepSeconds(0.9F);
+  EXPECT_FLOAT_EQ(loss(), (max - 15) / max);
+  StepSeconds(0.2F);
+  const float draining = loss();
+  EXPECT_LT(draining, (max - 15) / max);
+  Step();
+  EXPECT_NEAR(draining - loss(), 0.1F / max, 1e-6F);  // A step a frame, whatever the frame time.
+
+  Fighter().Health.Set(max);
+  const float held = loss();
+  const Color pulse = health.m_StatBarBG->color;
+  Step(5);
+  EXPECT_EQ(loss(), held);
+  EXPECT_EQ(health.m_StatBarBG->color, pulse);
+}
+
+TEST(CombatHud, DosesAreCountedAndTheHintShowsOnlyWhileAliveAndLow) {
+  EnterBareFight();
+  const auto info = Scene::Find<UI_HealsInfo>();
+  auto& pouch = *Fighter().Inventory()->GetContainerWithName(Inventory::kHealsPouch);
+  ASSERT_TRUE(pouch.Slot(0)->HasItem());
+  const std::string kind = pouch.Slot(0)->Item()->Name();
+  for (const auto slot : pouch.Slots()) slot->SetItem(nullptr);
+  EXPECT_EQ(info->m_HealsAmountText->text, "x 0");
+  const auto doses = Items::Item::Create(kind);
+  doses->SetCurrentStackSize(3);
+  pouch.Slot(0)->SetItem(doses);
+  EXPECT_EQ(info->m_HealsAmountText->text, "x 3");
+
+  const float low = info->m_LowHealthThreshold;
+  ASSERT_GT(low, 1);
+  for (const auto& [health, hint] : {std::pair{low - 1, 1.0F}, {0.0F, 0.0F}, {low, 0.0F}, {low - 1, 1.0F}}) {
+    Fighter().Health.Set(health);
+    EXPECT_EQ(info->m_HealCanvas->alpha, hint) << health;
+  }
 }
 
 TEST(CombatHud, HotbarAndWheelCopeWithHolstersOfAnySize) {

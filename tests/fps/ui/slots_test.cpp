@@ -16,6 +16,7 @@
 #include "fps/ui/ui_manager.h"
 #include "kit/first_person.h"
 #include "support/driver.h"
+#include "support/errors.h"
 #include "support/fixture.h"
 #include "survival/player/player_sur.h"
 
@@ -104,6 +105,22 @@ TEST(UI_Hotbar, FadesByAFixedStepAFrameAndReturnsOnASelection) {
   Holster().SelectedSlot.Set(SlotOf("手枪"));
   Step(4);
   EXPECT_EQ(alpha(), 1);
+}
+
+TEST(UI_Hotbar, WithoutAContainerSaysSoAndStaysAsItIs) {
+  EnterBareFight();
+  // Made after the attach, it is bound to nothing.
+  const auto hotbar = Build<UI_Hotbar>("{extends: fps/hud/hotbar}");
+  hotbar->m_CanvasGroup = hotbar->Owner()->AddComponent<ui::CanvasGroup>();
+  hotbar->m_FadeHotbarWhenNotUsed = true;
+  hotbar->m_HotbarFadeSpeed = 0.25F;
+  const auto errors = ErrorsOf([&] {
+    Step(10);
+    hotbar->Select(0);
+  });
+  EXPECT_FALSE(errors.empty());
+  EXPECT_EQ(hotbar->m_CanvasGroup->alpha, 1);
+  EXPECT_FALSE(hotbar->Owner()->Find("Frame"));
 }
 
 TEST(FPS_Bag, RebuildsARowPerSlotWhetherOpenOrNot) {

@@ -13,7 +13,7 @@ namespace Brackfell::UserInterface {
 
 namespace {
 
-constexpr float kPulseEnd = 0.99F;
+constexpr float kPulseWrap = 0.01F;  ///< So near its end, a pulse starts again.
 
 }  // namespace
 
@@ -56,8 +56,8 @@ void UI_PlayerVitals::PlayerStatHUD::OnStatChanged(float value) {
 void UI_PlayerVitals::PlayerStatHUD::Animate() {
   if (m_AttachedStatValue->Get() >= max) return;
   if (m_AnimateStatBarBG) {
-    m_CurrentAnimStatus += Share(m_StatBGAnimSpeed);
-    if (m_CurrentAnimStatus > kPulseEnd) m_CurrentAnimStatus = 0;
+    m_CurrentAnimStatus = MoveTowards(m_CurrentAnimStatus, 1, Share(m_StatBGAnimSpeed));
+    if (1 - m_CurrentAnimStatus <= kPulseWrap) m_CurrentAnimStatus = 0;
     m_StatBarBG->color = m_StatBGColorOverTime.Evaluate(m_CurrentAnimStatus);
   }
   if (m_FastChangeBarActive && Time::Now() > m_NextTimeRestoreFastChangeBar) {

@@ -67,7 +67,9 @@ void UI_Hotbar::NumberSlots() {
   }
 }
 
-void UI_Hotbar::Select(int index) { m_ContainerInterface->ItemContainer()->SelectedSlot.Set(index); }
+void UI_Hotbar::Select(int index) {
+  if (const auto container = m_ContainerInterface->ItemContainer()) container->SelectedSlot.Set(index);
+}
 
 void UI_Hotbar::SelectSlot(int index) {
   const auto& slots = m_ContainerInterface->SlotInterfaces();
@@ -85,6 +87,7 @@ void UI_Hotbar::SelectSlot(int index) {
 }
 
 void UI_Hotbar::OnLateFrame() {
+  if (!m_Frame) return;  // Without a container it stays as it is.
   if (m_FadeHotbarWhenNotUsed && !m_HotbarDisabled && Time::Now() > m_NextTimeDisableHotbar) FadeTo(0);
 }
 
