@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/prelude.h"
+#include "engine/render/mesh_renderer.h"
 #include "kit/survival_screen.h"
 #include "support/fixture.h"
 #include "survival/player/player_character.h"
@@ -81,6 +82,16 @@ TEST(ShelterPaths, TheHamletsOwnConstructionsTakeTheirGround) {
     EXPECT_FALSE(IsWalkable(construction->Position())) << construction->Path();
   }
   EXPECT_GE(solid, 5) << "the well, the hearth, the chest, the lookout and the garden's fence at least";
+}
+
+TEST(ShelterPaths, AWalkFromTheStartPastTheHearthGoesRoundItsStones) {
+  Enter();
+  const Ref<Construction> hearth = Construction::GetNearest(kZero, kInfinity);
+  ASSERT_EQ(hearth->GetUID(), "hearth");
+  const float stones = hearth->Owner()->Find("Model")->GetComponent<MeshRenderer>()->WorldBounds().Extents().x;
+  const Vec3 start = PlayerSur::Pos();
+  const Vec3 beyond = hearth->Position() + Normalized(Flat(hearth->Position() - start)) * kAcross;
+  EXPECT_GT(Walk(start, beyond, hearth->Position()), stones + PlayerCharacter::GetFirst()->GetColliderRadius() - 0.05F);
 }
 
 TEST(ShelterPaths, WalksLeadRoundWhatIsBuiltButOverFloors) {

@@ -2,6 +2,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/mesh_renderer.h"
 #include "frontend/messages/message_log.h"
 #include "kit/survival_screen.h"
 #include "survival/controls/player_controls.h"
@@ -355,6 +356,28 @@ TEST_F(PlayerWalking, ATapAboveTheLadderClimbsOverItsTopAndTheNextClimbWaitsHalf
   StepSeconds(0.4F);
   player->Climbing()->Climb(ladder);
   EXPECT_TRUE(player->IsClimbing());
+}
+
+TEST_F(PlayerWalking, WalkingIntoAHearthSlidesRoundItOrStopsClearOfItsStones) {
+  for (const float aside : {0.0F, 0.1F, 0.4F}) {
+    player->Owner()->SetPosition(kZero);
+    const auto hearth = Build<Construction>(
+        fmt::format("{{extends: world/constructions/fire_pit, with: {{uid: hearth}}, position: [{}, 0, 3]}}", aside));
+    const Bounds stones = hearth->Owner()->Find("Model")->GetComponent<MeshRenderer>()->WorldBounds();
+    StepSeconds(0.3F);
+    game.KeyDown(Key::W);
+    StepSeconds(2);
+    game.KeyUp(Key::W);
+    if (aside == 0) {
+      // Straight at its middle there is no side to slide to.
+      EXPECT_NEAR(player->Position().x, 0, 0.01);
+      EXPECT_GE(stones.min.z - player->Position().z, player->GetColliderRadius() - 0.05F) << "stands in the stones";
+    } else {
+      EXPECT_GT(player->Position().z, stones.max.z) << aside;
+    }
+    Destroy(hearth->Owner());
+    Step();
+  }
 }
 
 }  // namespace
