@@ -1,3 +1,6 @@
+#include <set>
+#include <string>
+
 #include "data/items/inventory_data.h"
 #include "data/items/item_data.h"
 #include "data/save/field_event_data.h"
@@ -223,6 +226,11 @@ TEST(Journey, Arena) {
 
 TEST(Journey, Exploration) {
   Play(InShelter(), [](Driver& game) {
+    // What the fight drops is drawn at random; the journey takes back whatever it left of an item not carried in.
+    std::set<std::string> carried_in;
+    for (const auto& item : ItemData::GetAll()) {
+      if (CountCarried(item->id) > 0) carried_in.insert(item->id);
+    }
     SetOutFor(game, "废弃村庄");
     const Vec3 start = Fighter().Position();
     WalkOutOfTheGate(game);
@@ -238,20 +246,23 @@ TEST(Journey, Exploration) {
     EXPECT_GE(F_探索场景::Instance()->m_击杀次数, 11);
 
     const auto pickups = Brackfell::ItemPickup::itemPickups;
-    const auto loot = std::ranges::find_if(pickups, [](auto pickup) { return pickup && pickup->m_Item == "霰弹"; });
+    const auto loot = std::ranges::find_if(pickups, [&](auto pickup) {
+      return pickup && ItemData::Get(pickup->m_Item) && !carried_in.contains(pickup->m_Item);
+    });
     ASSERT_NE(loot, pickups.end());
-    const int shells = (*loot)->ItemInstance()->CurrentStackSize();
+    const std::string wanted = (*loot)->m_Item;
+    const int quantity = (*loot)->ItemInstance()->CurrentStackSize();
     const Vec3 place = (*loot)->Position();
-    (*loot)->Owner()->SetName("WantedShells");
+    (*loot)->Owner()->SetName("WantedLoot");
     MarchTo(game, place, [&] { return Length(Flat(place - Fighter().Position())) < 1.2F; });
-    PickUp(game, "WantedShells");
+    PickUp(game, "WantedLoot");
     game.Picture("goal");
 
     WalkOutOfTheGate(game);
     game.WaitForText("返回避难所");
     game.WaitForScene("避难所");
     Step(5);
-    EXPECT_EQ(CountCarried("霰弹"), shells);
+    EXPECT_EQ(CountCarried(wanted), quantity) << wanted;
   });
 }
 
