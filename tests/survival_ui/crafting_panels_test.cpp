@@ -1,8 +1,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "interface_fixture.h"
+#include "survival/player/player_character_craft.h"
 #include "survival_ui/crafting/craft_info_panel.h"
+#include "survival_ui/crafting/craft_panel.h"
 #include "survival_ui/crafting/craft_sub_panel.h"
+#include "world/objects/construction.h"
 
 using namespace engine;
 using namespace support;
@@ -43,6 +46,44 @@ TEST_F(CraftingPanels, RecipesOfOneSortOrderComeInTitleOrderAndTheSheetDropsWhat
   ASSERT_EQ(sheet->craft_slots.size(), 8);
   EXPECT_EQ(Shown(sheet->craft_slots.back()), "皮革");
   EXPECT_FALSE(sheet->craft_btn->interactable);
+}
+
+TEST_F(CraftingPanels, ASecondClickOrTheActionKeyClosesWhatWasOpened) {
+  const Ref<CraftPanel> bar = CraftPanel::Get(0);
+  const Ref<CraftSubPanel> list = CraftSubPanel::Get(0);
+  const Ref<CraftInfoPanel> sheet = CraftInfoPanel::Get(0);
+  // Apart, so that no two clicks make a double click.
+  const auto click = [&](const Target& target) {
+    game->Click(target);
+    StepSeconds(0.4f);
+  };
+  for (const char* step : {"制作", "工具"}) click(step);
+  // By its cell: the sheet's heading reads 石斧 as well.
+  const Ref<UISlot> axe = list->slots[2];
+  ASSERT_EQ(Shown(axe.As<ItemSlot>()), "石斧");
+  for (int i = 0; i < 2; ++i) click(Target::Within(axe->Owner(), {0.5f, 0.5f}));
+  EXPECT_FALSE(sheet->IsVisible());
+  click(Target::Within(axe->Owner(), {0.5f, 0.5f}));
+  ASSERT_TRUE(sheet->IsVisible());
+  game->Press(Key::Space);
+  EXPECT_FALSE(sheet->IsVisible());
+  EXPECT_TRUE(list->IsVisible());
+  EXPECT_FALSE(axe->IsSelected());
+  click(Target::Within(bar->slots[0]->Owner(), {0.5f, 0.5f}));  // The list's heading reads 工具 as well.
+  EXPECT_FALSE(list->IsVisible());
+  EXPECT_EQ(bar->GetSelected(), -1);
+}
+
+TEST_F(CraftingPanels, AnotherStationRebuildsTheBarAtTheNextRefreshAndClosesTheList) {
+  for (const char* step : {"制作", "工具"}) game->Click(step);
+  ASSERT_TRUE(CraftSubPanel::Get(0)->IsVisible());
+  EXPECT_FALSE(game->Sees("武器"));  // The workbench's own; its armour has no recipe yet and takes no slot.
+  player->m_点击设施 = BuildBesidePlayer("工作台");
+  StepSeconds(0.2f);
+  EXPECT_TRUE(game->Sees("武器"));
+  EXPECT_FALSE(game->Sees("护甲"));
+  EXPECT_FALSE(CraftSubPanel::Get(0)->IsVisible());
+  EXPECT_EQ(CraftPanel::Get(0)->GetSelected(), -1);
 }
 
 TEST_F(CraftingPanels, AnOpenSheetOutlivesItsPlayer) {
