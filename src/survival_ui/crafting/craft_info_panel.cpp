@@ -56,6 +56,17 @@ void DrawCost(ItemSlot& cell, const CostLine& line) {
   cell.ShowTitle();
 }
 
+/// The first lines of the cost, in order; cells beyond them are hidden.
+void DrawCosts(const std::vector<Ref<ItemSlot>>& cells, const std::vector<CostLine>& lines) {
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (i < lines.size()) {
+      DrawCost(*cells[i], lines[i]);
+    } else {
+      cells[i]->Hide();
+    }
+  }
+}
+
 }  // namespace
 
 ENGINE_REGISTER(CraftInfoPanel);
@@ -102,24 +113,16 @@ void CraftInfoPanel::RefreshPanel() {
   const float energy = PlayerCharacterData::Get(0)->GetAttributeValue(AttributeType::精神);
   m_消耗精力->text = "消耗精力：" + fmt::format("<color=#56FF91>{0}</color>", data->m_打造消耗精力) +
                      fmt::format("<color=#8C8C8C>/{0}</color>", ToFixed(energy, 1));
-  DrawCosts();
-  craft_btn->interactable = GetPlayer()->Crafting()->CanCraft(data);
-}
-
-void CraftInfoPanel::DrawCosts() {
-  const std::vector<CostLine> lines = ListCosts(data->GetCraftCost(), *GetPlayer());
-  for (size_t i = 0; i < craft_slots.size(); ++i) {
-    if (i < lines.size()) {
-      DrawCost(*craft_slots[i], lines[i]);
-    } else {
-      craft_slots[i]->Hide();
-    }
-  }
+  // The player may leave the scene while the sheet is open: nothing is then had, and nothing can be made.
+  const Ref<PlayerCharacter> player = GetPlayer();
+  DrawCosts(craft_slots, player ? ListCosts(data->GetCraftCost(), *player) : std::vector<CostLine>());
+  craft_btn->interactable = player && player->Crafting()->CanCraft(data);
 }
 
 void CraftInfoPanel::OnClickCraft() {
-  const Ref<PlayerCharacterCraft> crafting = GetPlayer()->Crafting();
-  if (!crafting->CanCraft(data)) return;
+  const Ref<PlayerCharacter> player = GetPlayer();
+  if (!player || !player->Crafting()->CanCraft(data)) return;
+  const Ref<PlayerCharacterCraft> crafting = player->Crafting();
   crafting->StartCraftingOrBuilding(data);
   craft_btn->interactable = false;
   Hide(false);

@@ -31,7 +31,6 @@ class CraftInfoPanel : public HudPanel<CraftInfoPanel, UIPanel> {
 
  private:
   void OnFrame() override;
-  void DrawCosts();
 
   engine::Ref<CraftData> data;
   float update_timer = 0;  ///< Seconds.
