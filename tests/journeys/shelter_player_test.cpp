@@ -103,8 +103,8 @@ constexpr float kPondRadius = 4.6F;  // Metres of water, as the shelter lays the
 /// Holds the movement keys that point at the goal, straight on, for a few seconds. Answers how near to it the
 /// horse came, measured level.
 float RideAt(Driver& game, Ref<AnimalRide> horse, Vec3 goal) {
-  constexpr float kSeconds = 4;
-  constexpr float kStep = 0.1F;
+  constexpr int kSteps = 40;
+  constexpr float kStep = 0.1F;       // Seconds: four in all.
   constexpr float kKeyShare = 0.38F;  // Of a unit direction: one key or two, for the nearest of the eight ways.
   const Vec3 wanted = Inverse(TheCamera::Get()->GetFacingRotation()) * Normalized(Flat(goal - horse->Position()));
   const std::array<std::pair<Key, Vec3>, 4> keys{
@@ -113,7 +113,7 @@ float RideAt(Driver& game, Ref<AnimalRide> horse, Vec3 goal) {
     if (Dot(wanted, direction) > kKeyShare) game.KeyDown(key);
   }
   float nearest = kInfinity;
-  for (float time = 0; time < kSeconds; time += kStep) {
+  for (int step = 0; step < kSteps; ++step) {
     StepSeconds(kStep);
     nearest = std::min(nearest, Length(Flat(horse->Position() - goal)));
   }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <ranges>
 #include <set>
 
 #include "engine/content/asset_store.h"
@@ -145,7 +144,7 @@ void Content::CheckAll() {
   }
   // Backwards, so that "resources" comes before the folders that it refers to.
   const auto classes = AssetClassesByFolder();
-  for (const auto& [folder, types] : std::views::reverse(classes)) CheckAssets(folder, types);
+  std::for_each(classes.rbegin(), classes.rend(), [](const auto& entry) { CheckAssets(entry.first, entry.second); });
 }
 
 }  // namespace engine

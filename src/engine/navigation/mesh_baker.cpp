@@ -39,7 +39,10 @@ std::optional<TileGrid> LayOutGrid(std::span<const BakeShape* const> shapes, con
 class TileSorter {
  public:
   TileSorter(const TileGrid& grid, std::span<const glm::ivec2> places)
-      : grid_(grid), count_(grid.Count()), index_(count_.x * count_.y, -1), tiles_(places.size()) {
+      : grid_(grid),
+        count_(grid.Count()),
+        index_(static_cast<std::size_t>(count_.x) * count_.y, -1),
+        tiles_(places.size()) {
     for (size_t i = 0; i < places.size(); ++i) {
       tiles_[i].place = places[i];
       index_[places[i].y * count_.x + places[i].x] = static_cast<int>(i);

@@ -1,6 +1,7 @@
 #include "engine/render/draw_queue.h"
 
 #include <algorithm>
+#include <compare>
 
 #include "engine/render/effects/effect.h"
 #include "engine/render/gl/device.h"
@@ -72,7 +73,7 @@ constexpr float kShapeTolerance = 1e-4F;
 void GroupByState(std::vector<MeshDraw>& draws) {
   std::ranges::sort(draws, [](const MeshDraw& a, const MeshDraw& b) {
     const auto order = a.state <=> b.state;
-    return order != 0 ? order < 0 : a.distance < b.distance;
+    return std::is_neq(order) ? std::is_lt(order) : a.distance < b.distance;
   });
 }
 

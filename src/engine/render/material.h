@@ -37,6 +37,7 @@ struct Blending {
   bool premultiply = false;  ///< They apply, after the colour is multiplied by its alpha.
 
   bool IsSeeThrough() const { return alpha_blend || premultiply; }
+  // NOLINTNEXTLINE(modernize-use-nullptr): the 0 that the ordering is compared with is no pointer.
   auto operator<=>(const Blending&) const = default;
 };
 

@@ -36,6 +36,7 @@ struct DrawState {
   /// in the mesh. Only shadow casters ask.
   bool upright = false;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): the 0 that the ordering is compared with is no pointer.
   auto operator<=>(const DrawState&) const = default;
 };
 

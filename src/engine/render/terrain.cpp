@@ -171,7 +171,7 @@ Ref<Mesh> Terrain::BuildCells(glm::ivec2 first, glm::ivec2 end) const {
     for (int x = first.x; x < end.x; ++x) {
       std::array around = {corner(x, z), corner(x, z + 1), corner(x + 1, z + 1), corner(x + 1, z)};
       // Diagonals alternate, or slopes would look combed.
-      std::ranges::rotate(around, around.begin() + (x + z) % 2);
+      std::rotate(around.begin(), around.begin() + (x + z) % 2, around.end());
       AddFacet(data, {around[0], around[1], around[2]}, size);
       AddFacet(data, {around[0], around[2], around[3]}, size);
     }

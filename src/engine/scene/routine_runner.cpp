@@ -13,6 +13,9 @@ namespace engine {
 
 /// A started routine. An ended one is only marked, because it may be the one that is running; `Run` frees it.
 struct RoutineRunner::Task {
+  Task(uint64_t task_id, Component* task_owner, Routine task_routine, std::coroutine_handle<> start)
+      : id(task_id), owner(task_owner), routine(std::move(task_routine)), resume_point(start) {}
+
   uint64_t id;
   Component* owner;  ///< Null once ended.
   Routine routine;
@@ -56,6 +59,7 @@ void RoutineRunner::Resume(Task& task) {
 }
 
 void RoutineRunner::Suspend(const Wait& wait, std::coroutine_handle<> frame) {
+  // NOLINTNEXTLINE(clang-analyzer-core.NullDereference): only a routine that Resume is running can wait.
   Task& task = *Tasks::Get().running;
   task.wait = wait;
   task.resume_point = frame;

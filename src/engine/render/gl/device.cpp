@@ -85,6 +85,7 @@ void Device::SetView(const ViewUniforms& view) {
 }
 
 void Device::DrawIndexed(std::uint32_t first_index, std::uint32_t index_count, int instances) {
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the bound index buffer as a pointer.
   const auto* offset = reinterpret_cast<const void*>(first_index * sizeof(std::uint32_t));
   glDrawElementsInstanced(GL_TRIANGLES, index_count, GL_UNSIGNED_INT, offset, instances);
   ++statistics.draw_calls;

@@ -52,6 +52,7 @@ std::vector<float> PutUpwardFirst(const MeshData& data, SubMesh part, std::vecto
 void PointAttribute(unsigned location, int components, unsigned type, bool normalized, std::size_t stride,
                     std::size_t offset) {
   glEnableVertexAttribArray(location);
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the bound vertex buffer as a pointer.
   glVertexAttribPointer(location, components, type, normalized, stride, reinterpret_cast<const void*>(offset));
 }
 

@@ -31,7 +31,7 @@ float LatticeValue(glm::ivec2 cell, int period, std::uint32_t seed) {
 /// The values of one lattice, worked out once rather than for every pixel.
 class Lattice {
  public:
-  Lattice(int period, std::uint32_t seed) : period_(period), values_(period * period) {
+  Lattice(int period, std::uint32_t seed) : period_(period), values_(static_cast<std::size_t>(period) * period) {
     for (int y = 0; y < period; ++y) {
       for (int x = 0; x < period; ++x) values_[y * period + x] = LatticeValue({x, y}, period, seed);
     }

@@ -1,7 +1,6 @@
 #include "engine/render/model/model_builder.h"
 
 #include <algorithm>
-#include <ranges>
 #include <span>
 
 #include "engine/render/model/model.h"
@@ -83,8 +82,8 @@ class Builder {
 
   /// The colour after each including line, from the innermost outwards, has had its say.
   Color Resolve(Paint paint) const {
-    for (const Solid* const solid_pointer : std::views::reverse(inclusions_)) {
-      const Solid& solid = *solid_pointer;
+    for (std::size_t index = inclusions_.size(); index-- > 0;) {
+      const Solid& solid = *inclusions_[index];
       const auto swap = std::ranges::find(solid.swaps, paint.name, &std::pair<std::string, Paint>::first);
       if (swap == solid.swaps.end() && !solid.color) continue;
       const float lightness = paint.lightness;

@@ -102,7 +102,7 @@ struct Joint {
 enum class Side { kOnly, kFront, kBack };
 
 /// A triangle of a model, clockwise from outside.
-struct Facet {
+struct Facet {  // NOLINT(bugprone-reserved-identifier): __i0 is the compiler's, in the arrays' implicit copy.
   Vec3 corners[3];
   Color colors[3];
   float glow = 0;

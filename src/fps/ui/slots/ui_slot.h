@@ -45,7 +45,8 @@ class UI_Slot : public UserInterfaceBehaviour,
   Brackfell::Message<PointerEvent, engine::Ref<UI_Slot>> EndDrag;
   Brackfell::Message<State> StateChanged;
   engine::Ref<UI_ContainerInterface<UI_Slot>> BaseParent;
-  engine::Ref<engine::ui::Graphic> _Graphic;  ///< Its own, unless one is given. NOLINT(bugprone-reserved-identifier)
+  /// Its own, unless one is given.
+  engine::Ref<engine::ui::Graphic> _Graphic;  // NOLINT(bugprone-reserved-identifier): its established name.
   Transition m_Transition;
   SoundPlayer m_PointerDownAudio;
 
