@@ -46,7 +46,8 @@ void PlacePlayer(Ref<PlayerCharacter> player, int entry_index) {
 /// Moves their records into this scene, a metre from the player.
 void BringPets(PlayerData& save, Ref<PlayerCharacter> player) {
   for (const std::string& uid : player->SaveData()->pets.Keys()) {
-    const float angle = Random::Range(0.0F, 360.0F) * kDegToRad;
+    // Radians, though drawn up to 360: the turns wrap, and the spread round the circle stays even.
+    const float angle = Random::Range(0.0F, 360.0F);
     const Vec3 place = player->Position() + Vec3(std::cos(angle), 0, std::sin(angle));
     save.SetCharacterPosition(uid, SceneNav::GetCurrentScene(), place, player->Rotation());
   }
