@@ -68,10 +68,17 @@ void PlayerControlsMouse::ReadButtons() {
   }
   // A button that closes its own panel is gone by now, but its release is not meant for the floor beneath.
   if (Input::KeyUp(Key::MouseLeft) && !was_held_on_ui) OnMouseRelease();
-  was_held_on_ui = Input::KeyHeld(Key::MouseLeft) && IsMouseOverUI();
   if (Input::KeyDown(Key::MouseRight) && IsInGameplay()) OnRightMouseClick();
-  mouse_hold_left = Input::KeyHeld(Key::MouseLeft) && IsInGameplay();
-  mouse_hold_right = Input::KeyHeld(Key::MouseRight) && IsInGameplay();
+
+  // The interface is asked once a frame while a button is held, and not at all otherwise: it walks every element.
+  const bool held_left = Input::KeyHeld(Key::MouseLeft);
+  const bool held_right = Input::KeyHeld(Key::MouseRight);
+  const bool held = held_left || held_right;
+  const bool over_ui = held && IsMouseOverUI();
+  const bool in_gameplay = held && !over_ui && IsMouseInsideCamera();
+  was_held_on_ui = held_left && over_ui;
+  mouse_hold_left = held_left && in_gameplay;
+  mouse_hold_right = held_right && in_gameplay;
 }
 
 void PlayerControlsMouse::ReadMotion() {
@@ -90,14 +97,15 @@ void PlayerControlsMouse::FollowPress() {
       can_long_click && mouse_hold_left && Distance(hold_start, GetMousePosition()) < kLongClickSlackPixels;
   if (!is_holding) return;
 
+  // A press still held is off the interface in this frame, which `ReadButtons` has just found.
   hold_timer += Time::Delta();
   hold_total_timer += Time::Delta();
   if (can_long_click && hold_timer > kLongClickSeconds) {
     hold_timer = 0;
     can_long_click = false;
-    OnLongMouseClick();
+    CastAndRaise(onLongClick);
   }
-  if (!can_long_click && hold_timer > kHoldSeconds) OnMouseHold();
+  if (!can_long_click && hold_timer > kHoldSeconds) CastAndRaise(onHold);
 }
 
 void PlayerControlsMouse::ReadTwoFingers() {
@@ -130,7 +138,10 @@ void PlayerControlsMouse::OnMouseClick() {
 }
 
 void PlayerControlsMouse::Raise(const Event<Vec3>& gesture) {
-  if (IsMouseOverUI()) return;
+  if (!IsMouseOverUI()) CastAndRaise(gesture);
+}
+
+void PlayerControlsMouse::CastAndRaise(const Event<Vec3>& gesture) {
   MobileCheckRaycast();
   gesture.Invoke(floor_pos);
 }

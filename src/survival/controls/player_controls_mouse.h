@@ -92,6 +92,8 @@ class PlayerControlsMouse : public ComponentSingleGet<PlayerControlsMouse> {
   void FollowPress();
   void ReadTwoFingers();
   void Raise(const engine::Event<engine::Vec3>& gesture);
+  /// As `Raise`, where the pointer is known to be off the interface.
+  void CastAndRaise(const engine::Event<engine::Vec3>& gesture);
   void RaycastSelectables();
   void RaycastFloorPos();
 
