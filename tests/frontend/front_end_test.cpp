@@ -7,6 +7,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
+#include "frontend/ads/ad_network_script.h"
 #include "frontend/configuration/cdn.h"
 #include "frontend/configuration/configuration_bundle.h"
 #include "frontend/messages/info_popup.h"
@@ -65,6 +66,23 @@ TEST(ConfigurationBundle, TellsGarbageFromAnotherAssetFromAConfiguration) {
   EXPECT_FALSE(ConfigurationBundle::Open("{class: ItemData, bateInfo: {}}")->LoadConfiguration());
   EXPECT_EQ(ConfigurationBundle::Open("{class: GameInfoAsset, bateInfo: {}}")->LoadConfiguration()->m_商店免费刷新时间,
             24);
+}
+
+TEST(RewardedVideo, PaysOnlyTheLatestOfferAndGivesCornForEveryRequest) {
+  Driver game;
+  LoadScene("避难所");
+  Step(2);
+  CDN::bate()->m_每日广告上限 = 5;
+  const auto save = PlayerData::Get();
+  const int corn = save->m_金玉米;
+  std::vector<std::string> paid;
+  AdNetworkScript::f_奖励([&] { paid.emplace_back("first"); }, "第一个");
+  AdNetworkScript::f_奖励([&] { paid.emplace_back("second"); }, "第二个");
+  EXPECT_EQ(save->m_金玉米, corn + 2);
+  EXPECT_EQ(save->f_当日广告播放量(), 2);
+
+  AdNetworkScript::Instance->Ev_广告激励下发.Invoke();
+  EXPECT_THAT(paid, ElementsAre("second"));
 }
 
 TEST(Message, FadesOnRealTimeWithinItsBounds) {

@@ -21,7 +21,7 @@ class GameData : public AssetSingleGet<GameData> {
   bool optim_turn_off_gameobjects = false;  ///< Cull whole objects, not only their behaviour.
 
   int m_丢弃物品刷新时间 = 10;   ///< Refresh time of dropped items.
-  int m_丢弃上限 = 20;           ///< Most dropped items that a save keeps.
+  int m_丢弃上限 = 20;           ///< Most dropped items that a save keeps. Read through `Instance`, scene or no scene.
   int m_消息栏默认滞留时间 = 5;  ///< Default seconds for which a message stays.
   bool m_开启广告 = false;       ///< Advertisements on. The switch in force is the remote configuration's.
 

@@ -129,7 +129,7 @@ Routine Item::CheckDropLimit() {
   droppedItemData = SaveData();
   if (!droppedItemData) co_return;
 
-  const int limit = GameData::Get()->m_丢弃上限;
+  const int limit = GameData::Instance()->m_丢弃上限;
   const int drops = CountDropsOfThisScene();
   if (drops > limit) {
     EvictOldestDrop();
