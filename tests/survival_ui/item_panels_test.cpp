@@ -119,6 +119,25 @@ TEST_F(ItemPanels, AChestClosesWhenThePlayerIsOutOfReachAndGivesMovementBack) {
   EXPECT_FALSE(TheUI::m_禁止移动);
 }
 
+TEST_F(ItemPanels, AChestLiftsItsLidOnlyWhileItsOwnStorageIsShown) {
+  const Ref<Construction> chest = BuildBesidePlayer("木箱");
+  const Ref<SceneObject> lid = chest->Owner()->FindDescendant("Lid");
+  const Quat closed = lid->LocalRotation();
+  const Quat open = AngleAxis(-90, kRight) * closed;
+  const auto show = [&](const std::string& uid) {
+    TheUI::Get()->storagePanel->ShowStorage(player, uid, 5);
+    StepSeconds(1);
+  };
+
+  show("box");
+  EXPECT_NEAR(Angle(lid->LocalRotation(), closed), 0, 0.1);
+  show(chest->GetUID());
+  EXPECT_NEAR(Angle(lid->LocalRotation(), open), 0, 0.1);
+  TheUI::Get()->storagePanel->Hide();
+  StepSeconds(1);
+  EXPECT_NEAR(Angle(lid->LocalRotation(), closed), 0, 0.1);
+}
+
 TEST_F(ItemPanels, RecipesAndUnseenEquipmentTakeNoDrops) {
   Put(0, "安全帽");
   for (const char* step : {"制作", "工具"}) game->Click(step);

@@ -25,6 +25,12 @@ constexpr Color kValidTint{1, 1, 1, 0.5f};
 constexpr Color kInvalidTint{0.9f, 0, 0, 0.5f};
 constexpr float kOpaqueAlpha = 0.99f;
 constexpr float kSlowUpdateJitter = 0.02f;  // Seconds.
+constexpr float kSameTint = 1e-10f;         // Of the summed squares of the channels' differences.
+
+bool IsSameTint(Color a, Color b) {
+  const Vec4 difference = a.Rgba() - b.Rgba();
+  return glm::dot(difference, difference) < kSameTint;
+}
 
 }  // namespace
 
@@ -151,7 +157,7 @@ void Buildable::SetBuildVisible(bool visible) {
 }
 
 void Buildable::SetModelColor(Color color, bool replace) {
-  if (color == prev_color) return;
+  if (IsSameTint(color, prev_color)) return;
   prev_color = color;
   size_t index = 0;
   for (const Ref<MeshRenderer> renderer : renders) {
