@@ -93,7 +93,9 @@ Ref<BiomeZone> WorldGenerator::AddZone(const VoronoiCell& cell) {
   const auto object = SceneObject::Create("zone", world);
   object->SetPosition(ToWorld(cell.sitePos));
   const auto zone = object->AddComponent<BiomeZone>();
-  zone->SetBiome(GetRandomBiome());
+  // A draw that falls past the table, as one of the very total can, still gives the zone land.
+  const Ref<BiomeData> drawn = GetRandomBiome();
+  zone->SetBiome(drawn ? drawn : biomes.back());
   zone->seed = DrawAnySeed();
   std::vector<Ref<SceneObject>> points;
   for (const Point& corner : cell.borderCoordinates) points.push_back(AddEdgePoint(ToWorld(corner)));
@@ -111,9 +113,8 @@ Ref<SceneObject> WorldGenerator::AddEdgePoint(Vec3 pos) {
 }
 
 Ref<BiomeData> WorldGenerator::GetRandomBiome() const {
-  if (biomes.empty()) return nullptr;
   const auto* drawn = DrawWeighted(biomes, [](Ref<BiomeData> biome) { return biome->probability; });
-  return drawn ? *drawn : biomes.back();
+  return drawn ? *drawn : nullptr;
 }
 
 void WorldGenerator::FixStartingZone() {

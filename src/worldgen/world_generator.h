@@ -63,7 +63,7 @@ class WorldGenerator : public engine::Component {
 
   bool AreZonesGenerated() const { return !zones.empty() && world; }
   const std::vector<engine::Ref<BiomeZone>>& Zones() const { return zones; }
-  /// Nothing only when there are no biomes.
+  /// Nothing when the draw falls on no biome: the table is empty, weighs nothing, or the draw is its very total.
   engine::Ref<BiomeData> GetRandomBiome() const;
 
  private:

@@ -202,6 +202,18 @@ TEST_F(Generator, WallsCloseTheCornersAndSitesAreCountedUp) {
   EXPECT_EQ(walls, expected);
 }
 
+TEST_F(Generator, ABiomeDrawThatFallsOnNoneStillGivesEveryZoneLand) {
+  WriteContent("resources/barren.yaml", "{class: BiomeData, id: barren}");
+  const auto generator = Build<WorldGenerator>("components: {WorldGenerator: {map_size: 40, nb_zones: 6}}");
+  generator->biomes = {Content::Load<BiomeData>("land"), Content::Load<BiomeData>("barren")};
+  generator->biomes[0]->probability = 0;
+  generator->biomes[0]->starting_zone = false;
+  EXPECT_FALSE(generator->GetRandomBiome());
+  generator->GenerateRandomWorld(4);
+  ASSERT_FALSE(generator->Zones().empty());
+  for (const auto zone : generator->Zones()) EXPECT_EQ(zone->Owner()->GetName(), "barren");
+}
+
 TEST_F(Generator, AClearingIsAlwaysDryEmptyAndWalkableAndWallsCloseTheMap) {
   const Vec3 center(15, 0, 15);
   Build("{position: [15, 0, 15], components: {Clearing: {radius: 6}}}");

@@ -4,6 +4,7 @@
 #include "data/save/player_character_data.h"
 #include "data/save/player_data.h"
 #include "engine/audio/audio.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/prelude.h"
 #include "fps/core/bridge/fps_player.h"
@@ -18,6 +19,9 @@
 #include "fps/core/projectiles/shafted_projectile.h"
 #include "fps/core/props/destructible_object.h"
 #include "fps/core/props/water_barrel.h"
+#include "fps/core/surfaces/surface_effect.h"
+#include "fps/core/surfaces/surface_info.h"
+#include "fps/core/surfaces/surface_manager.h"
 #include "kit/first_person.h"
 #include "support/fixture.h"
 #include "survival/player/player_sur.h"
@@ -123,6 +127,46 @@ TEST(ObjectPool, ReusingAnObjectRestartsItsTime) {
   pools->ReleaseObject(second);
   EXPECT_EQ(pools->GetObject("sparks"), second);
   EXPECT_EQ(pools->GetObject("sparks"), first) << "a second release must not list an object twice";
+}
+
+TEST(SurfaceManager, KnowsASurfaceByItsIdentityElseByItsTextureAndShowsNothingOnCreatures) {
+  WriteContent("resources/elsewhere/odd.yaml", "{class: SurfaceInfo}");
+  EnterBareFight();
+  /// Hands `use` a hit on a box in front of the player, which goes afterwards.
+  const auto on_box = [](const std::string& components, int layer, const auto& use) {
+    const auto box = Build(
+        fmt::format("{{position: [0, 1, 3], layer: {}, components: {{BoxCollider: {{}}, {}}}}}", layer, components));
+    use(Physics::Raycast({Vec3(0, 1, 0), kForward}, 10).value());
+    DestroyImmediately(box);
+  };
+  struct Case {
+    const char* components;
+    const char* surface;
+  };
+  for (const Case box : {Case{"SurfaceIdentity: {m_Surface: Surfaces/wood}", "wood"},
+                         Case{"SurfaceIdentity: {m_Surface: elsewhere/odd}", ""},
+                         Case{"MeshRenderer: {materials: [{texture: surfaces/grass}]}", "grass"},
+                         Case{"MeshRenderer: {materials: [{color: [1, 0, 0, 1]}]}", "stone"}}) {
+    on_box(box.components, 0, [&](const RaycastHit& hit) {
+      const auto surface = SurfaceManager::GetSurfaceInfo(hit);
+      EXPECT_EQ(surface ? surface->GetName() : "", box.surface) << box.components;
+    });
+  }
+
+  const auto playing = [] {
+    return std::ranges::count_if(Scene::FindObject("Pools")->Children(), [](Ref<SceneObject> effect) {
+      return effect->IsActive() && effect->GetComponent<SurfaceEffect>();
+    });
+  };
+  const auto spawn = [&](int layer, SurfaceEffects kind) {
+    on_box("SurfaceIdentity: {m_Surface: Surfaces/wood}", layer,
+           [kind](const RaycastHit& hit) { SurfaceManager::SpawnEffect(hit, kind, 1); });
+  };
+  spawn(0, SurfaceEffects::BulletHit);
+  EXPECT_EQ(playing(), 1);
+  spawn(12, SurfaceEffects::BulletHit);
+  spawn(0, SurfaceEffects::Hit);
+  EXPECT_EQ(playing(), 1);
 }
 
 namespace {

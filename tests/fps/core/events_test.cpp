@@ -1,8 +1,14 @@
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
 #include "engine/prelude.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/text.h"
 #include "fps/core/effects/audio_utils.h"
+#include "fps/core/effects/ui_message_displayer.h"
 #include "fps/core/events/activity.h"
 #include "fps/core/events/attempt.h"
 #include "fps/core/events/message.h"
@@ -130,4 +136,39 @@ TEST(AudioUtils, AFadeReplacesTheLastAndSilenceStopsTheSource) {
   StepSeconds(1);
   EXPECT_EQ(source->volume, 0.5F);
   EXPECT_TRUE(source->IsPlaying()) << "only silence stops it";
+}
+
+TEST(UI_MessageDisplayer, ShowsCapitalsKeepsTheNewestLinesAndFadesAFaintOneSooner) {
+  Build("extends: fps/notices");
+  Step();
+  const auto feed = UI_MessageDisplayer::Instance();
+  feed->m_限制数量 = 3;
+  const auto lines = [] {
+    std::vector<std::tuple<std::string, Color, float, float>> shown;
+    for (const auto line : Scene::FindObject("Notices/Feed")->Children()) {
+      if (!line->IsActive()) continue;
+      const auto text = line->GetComponentInChildren<ui::Text>();
+      shown.emplace_back(text->text, text->color, line->GetComponent<ui::CanvasGroup>()->alpha,
+                         ui::Rect::Of(*text->Owner())->Size().y);
+    }
+    return shown;
+  };
+  const Color faint(1, 1, 1, 0.678F);
+  UI_MessageDisplayer::Push("a <color=red>b</color> 中", kClear, 16);
+  UI_MessageDisplayer::Push("faint", faint, 25);
+  Step();
+  const Color base = feed->m_BaseMessageColor;
+  EXPECT_EQ(lines(), (std::vector<std::tuple<std::string, Color, float, float>>{
+                         {"A <COLOR=RED>B</COLOR> 中", base, 1, 16}, {"FAINT", kWhite, faint.a, 25}}));
+
+  UI_MessageDisplayer::Push("c", kRed, 16);
+  UI_MessageDisplayer::Push("d", kRed, 16);
+  Step();
+  ASSERT_EQ(lines().size(), 3U);
+  EXPECT_EQ(std::get<0>(lines().front()), "FAINT") << "the oldest line makes room";
+  StepSeconds(3 + 2.5F);
+  ASSERT_EQ(lines().size(), 2U);
+  EXPECT_EQ(std::get<0>(lines().front()), "C");
+  StepSeconds(1);
+  EXPECT_TRUE(lines().empty());
 }

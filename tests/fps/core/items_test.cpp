@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "data/items/inventory_data.h"
 #include "data/items/item_data.h"
 #include "engine/prelude.h"
@@ -48,6 +50,38 @@ TEST(ItemDatabase, AgreesWithTheSurvivalItems) {
       EXPECT_EQ(durability->GetAsFloat(), row->durability);
     }
   }
+}
+
+TEST(ItemDatabase, KeepsTheFirstOfTwoNamesOrIdsAndGivesTheLaterAnIdOfItsOwn) {
+  UseEmptyContent();
+  WriteContent("resources/ItemDatabase.yaml", R"(class: ItemDatabase
+m_Categories:
+  - {m_Name: A, m_Items: [{m_Name: twin, m_Id: 7, m_StackSize: 30,
+                          m_Properties: [[Count, Integer, 0, true, [2, 5]], [Weight, Float, 0, true, [2, 5]]]}]}
+  - {m_Name: B, m_Items: [{m_Name: twin, m_Id: 7}, {m_Name: plain}]})");
+  const auto first = ItemDatabase::GetItemByName("twin");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->Category(), "A");
+  EXPECT_EQ(ItemDatabase::GetItemById(7), first);
+  for (const int index : {1, 2}) {
+    const auto later = ItemDatabase::GetItemAtIndex(index);
+    EXPECT_NE(later->Id(), 0);
+    EXPECT_NE(later->Id(), 7);
+    EXPECT_EQ(Item(later).Info(), later) << "an item finds its definition by the id that it was given";
+  }
+
+  for (const auto& [count, stack] : {std::pair{0, 1}, {-5, 1}, {12, 12}, {500, 30}}) {
+    EXPECT_EQ(Item(first, count).CurrentStackSize(), stack) << count;
+  }
+  std::set<int> counts;
+  float most_weight = 0;
+  for (int draw = 0; draw < 200; ++draw) {
+    counts.insert(first->m_Properties[0].GetAsInteger());
+    most_weight = std::max(most_weight, first->m_Properties[1].GetAsFloat());
+  }
+  EXPECT_EQ(counts, (std::set{2, 3, 4}));
+  EXPECT_GT(most_weight, 4.9F);
+  EXPECT_LE(most_weight, 5);
 }
 
 TEST(ItemContainer, SpreadsAndGathersStacks) {
