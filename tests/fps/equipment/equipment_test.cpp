@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/content/content.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/prelude.h"
 #include "engine/runtime/launch_settings.h"
 #include "fps/core/effects/light_effect.h"
@@ -13,6 +14,7 @@
 #include "fps/equipment/equipment_handler.h"
 #include "fps/equipment/equipment_item.h"
 #include "fps/equipment/equipment_item_info.h"
+#include "fps/equipment/player_equipment_controller.h"
 #include "fps/equipment/rig/equipment_physics.h"
 #include "fps/equipment/rig/fp_arms_handler.h"
 #include "kit/first_person.h"
@@ -112,6 +114,37 @@ TEST(PlayerEquipmentController, AUseNeedsMoreStaminaThanItCosts) {
   Fighter().Stamina.Set(cost + 1);
   EXPECT_TRUE(Fighter().UseItem.Try(false, 0));
   EXPECT_EQ(Fighter().Stamina.Get(), 1);
+}
+
+TEST(PlayerEquipmentController, AimStartsNotWhileRunningReloadingOrTooSoonAndEndsNearSomethingToTake) {
+  CarryOnly({"手枪"});
+  Player& player = Fighter();
+  const float threshold = Rig()->EquipmentItem()->EInfo()->Aiming.AimThreshold;
+  ASSERT_GT(threshold, 0.05);
+  player.Run.ForceStart();
+  EXPECT_FALSE(player.Aim.TryStart());
+  player.Run.ForceStop();
+  ASSERT_TRUE(player.Aim.TryStart());
+  player.Aim.ForceStop();
+  EXPECT_FALSE(player.Aim.TryStart()) << "within the threshold";
+  StepSeconds(threshold + 0.05F);
+  ASSERT_TRUE(player.Aim.TryStart());
+
+  const auto crate = Build("components: {BoxCollider: {}}")->GetComponent<Collider>();
+  player.ObjectInProximity.Set(crate);
+  EXPECT_FALSE(player.Aim.Active());
+  player.ObjectInProximity.Set(nullptr);
+
+  ASSERT_TRUE(player.UseItem.Try(false, 0));
+  StepSeconds(0.5F);
+  ASSERT_TRUE(player.Aim.TryStart());
+  player.GetComponent<PlayerEquipmentController>()->m_ReloadWhileProne = false;
+  player.Prone.ForceStart();
+  EXPECT_FALSE(player.Reload.TryStart());
+  player.Prone.ForceStop();
+  ASSERT_TRUE(player.Reload.TryStart());
+  EXPECT_FALSE(player.Aim.Active()) << "a reload lowers the sights";
+  EXPECT_FALSE(player.Aim.TryStart());
 }
 
 TEST(PlayerEquipmentController, DeathEmptiesTheHandsAndRevivalFillsThem) {

@@ -23,6 +23,7 @@
 #include "scenes/enemies/util.h"
 #include "scenes/enemies/weapons/bullet_shield.h"
 #include "scenes/enemies/weapons/gun.h"
+#include "scenes/enemies/weapons/melee.h"
 #include "support/driver.h"
 #include "support/fixture.h"
 
@@ -169,6 +170,34 @@ TEST(Enemies, EveryDefinitionSpawnsArmedAndAsPreviewed) {
     EXPECT_GT(npc->m_角色战斗力, preview.m_生命);
     DestroyImmediately(npc->Owner());
   }
+}
+
+TEST(Enemies, CombatPowerWeighsTheRightHandsWeaponWithHalfTheArmourAndTheLife) {
+  kit::LoadBattlefield();
+  const auto gunner = kit::SpawnEnemy("gunner", {0, 0, 40});
+  const auto skeleton = kit::SpawnEnemy("skeleton", {4, 0, 40});
+  Step(2);
+  const auto power_of = [](Ref<CharacterMotor> motor) {
+    const Ref<NPC> npc = motor->GetComponent<NPC>();
+    npc->m_属性.m_头部防御 = 5;
+    npc->m_属性.m_身体防御 = 6;  // Half of 11 counts as 5.
+    npc->m_属性.m_生命 = 100;
+    return npc->m_评估战力();
+  };
+
+  const Ref<Gun> gun = gunner->Weapon.RightItem->GetComponent<Gun>();
+  gun->m_伤害 = 10;
+  gun->m_穿透 = 2;
+  gun->Rate = 3;
+  EXPECT_EQ(power_of(gunner), 5 + (10 + 2) * 3 + 100);
+
+  const Ref<Melee> blade = skeleton->Weapon.RightItem->GetComponent<Melee>();
+  blade->m_伤害 = 10.9F;
+  blade->m_穿透 = 2;
+  EXPECT_EQ(power_of(skeleton), 117) << "the sum is cut to a whole number, and a blade has no rate";
+
+  skeleton->Weapon.RightItem = nullptr;
+  EXPECT_EQ(power_of(skeleton), 0);
 }
 
 TEST(Enemies, HealingBringsTheDeadBack) {

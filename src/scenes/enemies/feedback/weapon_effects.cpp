@@ -39,6 +39,8 @@ void GunEffects::Describe(engine::Type<GunEffects>& type) {
   type.Field("Shell", &GunEffects::Shell);
 }
 
+void GunEffects::OnCreated() { _gun = GetComponent<BaseGun>(); }
+
 void GunEffects::OnEmptyFire() { Spawn(EmptyFire, kEmptyFireLifetime); }
 
 void GunEffects::OnFire(float delay) {
@@ -46,7 +48,7 @@ void GunEffects::OnFire(float delay) {
     After(delay, [this] { OnFire(0); });
     return;
   }
-  if (const Ref<SceneObject> muzzle = GetComponent<BaseGun>()->Aim) Spawn(Fire, kLifetime, muzzle);
+  if (const Ref<SceneObject> muzzle = _gun->Aim) Spawn(Fire, kLifetime, muzzle);
   Spawn(Shell);
 }
 

@@ -7,6 +7,8 @@
 
 namespace Mirelock {
 
+class BaseGun;
+
 /// Spawns a weapon's effects, and takes them all away when the weapon is put away.
 class WeaponEffects : public engine::Component {
  protected:
@@ -39,6 +41,11 @@ class GunEffects : public WeaponEffects, public IGunListener {
   void OnPump() override { Spawn(Pump); }
   void OnEmptyFire() override;
   void OnFire(float delay) override;
+
+ private:
+  void OnCreated() override;
+
+  engine::Ref<BaseGun> _gun;
 };
 
 /// The effects of the melee weapon beside it.
