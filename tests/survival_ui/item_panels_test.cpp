@@ -264,6 +264,22 @@ TEST_F(ItemPanels, TheCraftButtonClosesTheRewardsBoxThatWouldCoverTheBar) {
   EXPECT_FALSE(rewards->IsVisible());
 }
 
+TEST_F(ItemPanels, TheEquipmentOpensAgainAfterTheRewardsBoxHasPutItAway) {
+  const Ref<EquipPanel> equipment = EquipPanel::Instance();
+  game->Click("装备");
+  StepSeconds(0.5f);
+  ASSERT_TRUE(equipment->IsFullyVisible());
+  const Ref<RewardPanel> rewards = TheUI::Get()->rewardPanel;
+  rewards->ShowStorage(player, "rewards", 10);
+  StepSeconds(0.4f);
+  EXPECT_FALSE(equipment->Owner()->IsActiveSelf());
+  rewards->Hide(false);
+  StepSeconds(0.5f);
+  game->Click("装备");
+  StepSeconds(0.5f);
+  EXPECT_TRUE(equipment->IsFullyVisible());
+}
+
 TEST_F(ItemPanels, TheRecipeSheetMarksWhatIsLackingAndTheBarOpensAgain) {
   Put(0, "树枝", 2);
   Put(1, "石头", 1);

@@ -25,7 +25,9 @@ void RewardPanel::SetOpen(bool open) {
 void RewardPanel::OnEnabled() {
   SetOpen(true);
   Owner()->MakeLastSibling();
-  if (const Ref<EquipPanel> equipment = EquipPanel::Instance()) equipment->Hide();
+  // Folded away as by its own button: the equipment button only switches the object on and off, so it could never
+  // bring back a panel that was hidden.
+  if (const Ref<EquipPanel> equipment = EquipPanel::Instance()) equipment->f_收起装备栏();
   After(0, [] {
     if (const Ref<BagPanel> bag = BagPanel::Instance()) bag->Show();
   });

@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "kit/survival_screen.h"
 #include "survival/player/player_character_inventory.h"
 #include "survival/player/player_fixture.h"
@@ -125,6 +126,23 @@ TEST_F(PlayerInventory, EquippingSplitsAStackAndExchangesOnlySingleItems) {
   ASSERT_TRUE(model);
   Carrier()->UnequipItem(EquipSlot::道具);
   Step(2);
+  EXPECT_FALSE(model);
+}
+
+TEST_F(PlayerInventory, TheTorchRaisesTheArmUntilItIsPutAwayAndItsModelStaysUnseen) {
+  const Ref<Animator> animator = player->GetComponentInChildren<Animator>();
+  GiveItem("火把");
+  GiveItem("石斧");
+  Carrier()->EquipItem(0);
+  Step(2);
+  EXPECT_TRUE(animator->GetBool("火把"));
+  const auto model = Carrier()->GetEquippedWeaponMesh();
+  ASSERT_TRUE(model);
+  EXPECT_FALSE(model->Owner()->IsActiveSelf());
+
+  Carrier()->EquipItem(1);  // The axe in its place.
+  Step(2);
+  EXPECT_FALSE(animator->GetBool("火把"));
   EXPECT_FALSE(model);
 }
 

@@ -107,6 +107,28 @@ TEST_F(ConstructionTest, ThePlayerClimbsAPlacedLookoutFromTheOutside) {
   EXPECT_NEAR(player->Position().y, 3, 0.2);
 }
 
+TEST_F(ConstructionTest, ALadderIsBlockedOnlyBySomethingWithinAMetreOfItsSide) {
+  const struct {
+    float wall_z;
+    bool front, back;
+  } cases[] = {{0.8f, true, false}, {1.2f, false, false}, {-0.8f, false, true}};
+  Ref<Ladder> ladder;
+  float x = 10;
+  for (const auto& [wall_z, front, back] : cases) {
+    x += 5;
+    Build(fmt::format("{{position: [{}, 1, {}], components: {{BoxCollider: {{size: [2, 2, 0.2]}}}}}}", x, 20 + wall_z));
+    ladder = Build<Ladder>(fmt::format(
+        "{{position: [{}, 0, 20], components: {{Ladder: {{}}, Selectable: {{}}, BoxCollider: {{size: [1, 4, 0.1]}}}}}}",
+        x));
+    Step();
+    EXPECT_EQ(ladder->IsFrontBlocked(), front) << wall_z;
+    EXPECT_EQ(ladder->IsBackBlocked(), back) << wall_z;
+    EXPECT_EQ(ladder->IsSideBlocked(kBack), back) << wall_z;
+  }
+  EXPECT_EQ(ladder->GetOffsetDir(ladder->Position() + Vec3(1, 2, 0)), kZero) << "level with it";
+  EXPECT_NEAR(Distance(ladder->GetOffsetDir(ladder->Position() + Vec3(1, 2, -0.5f)), 0.5f * kBack), 0, 1e-5f);
+}
+
 TEST_F(ConstructionTest, ADoorLetsThePlayerThroughOnlyWhileOpen) {
   const auto door = Erect("木门", {0, 0, 2});
   const auto walk_to = [this](float z) {
