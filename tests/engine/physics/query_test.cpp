@@ -79,6 +79,27 @@ TEST(PhysicsQuery, MasksTriggersAndSwitchesFilterButTheLayerMatrixDoesNot) {
   EXPECT_FALSE(Physics::Raycast(ray));
 }
 
+TEST(PhysicsQuery, AMaskedQueryFollowsAColliderThatMovesOrChangesItsLayer) {
+  const Ref<Collider> post = AddBox({0, 0, 4}, kOne);
+  const Ray ray(kZero, kForward);
+  const LayerMask five = LayerMask::Of(5);
+  EXPECT_FALSE(Physics::Raycast(ray, 9, five));
+
+  post->Owner()->SetLayer(5);
+  EXPECT_EQ(Physics::Raycast(ray, 9, five)->collider, post);
+  EXPECT_FALSE(Physics::Raycast(ray, 9, LayerMask::Of(0)));
+  EXPECT_THAT(Physics::OverlapSphere({0, 0, 4}, 0.1F, five), ElementsAre(post));
+
+  post->Owner()->SetLocalPosition({0, 0, -4});
+  EXPECT_FALSE(Physics::Raycast(ray, 9, five));
+  EXPECT_EQ(Physics::Raycast({kZero, kBack}, 9, five)->collider, post);
+  EXPECT_THAT(Physics::OverlapSphere({0, 0, 4}, 0.1F, five), IsEmpty());
+
+  DestroyImmediately(post->Owner());
+  EXPECT_FALSE(Physics::Raycast({kZero, kBack}, 9, five));
+  EXPECT_THAT(Physics::OverlapSphere({0, 0, -4}, 0.1F, five), IsEmpty());
+}
+
 TEST(PhysicsQuery, SeesChangesOfTheSameFrameAndNamesTheBodyAbove) {
   const Ref<SceneObject> root = Build(
       "{components: {RigidBody: {}}, children: [{name: Arm, position: [0, 0, 5], components: {BoxCollider: {}}}]}");
