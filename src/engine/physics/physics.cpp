@@ -58,7 +58,7 @@ std::optional<RaycastHit> FindNearest(const Segment& segment, float radius, Filt
   if (segment.empty) return std::nullopt;
   const ColliderProxy* struck = nullptr;
   Impact nearest{1, {}};
-  World::Synced().ForEachAlong(segment.from, segment.motion, radius, [&](ColliderProxy& proxy) {
+  World::Synced().ForEachAlong(segment.from, segment.motion, radius, filter.mask, [&](ColliderProxy& proxy) {
     if (!proxy.Box().Grown(radius).IsCrossed(segment.from, segment.motion * nearest.fraction)) return;
     if (!filter.Accepts(proxy)) return;
     const std::optional<Impact> impact = test(proxy);
@@ -76,7 +76,7 @@ std::optional<Impact> CastRay(const ColliderProxy& proxy, const Segment& segment
 
 std::vector<Ref<Collider>> Overlap(const Convex& subject, Filter filter) {
   std::vector<Ref<Collider>> found;
-  for (const ColliderProxy* proxy : World::Synced().CollidersIn(subject.Box())) {
+  for (const ColliderProxy* proxy : World::Synced().CollidersIn(subject.Box(), filter.mask)) {
     if (filter.Accepts(*proxy) && proxy->solid->Overlaps(proxy->Pose(), subject)) found.emplace_back(&proxy->collider);
   }
   return found;
@@ -93,7 +93,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float distance, Laye
   const Segment segment(ray, distance);
   std::vector<RaycastHit> hits;
   if (segment.empty) return hits;
-  World::Synced().ForEachAlong(segment.from, segment.motion, 0, [&](ColliderProxy& proxy) {
+  World::Synced().ForEachAlong(segment.from, segment.motion, 0, mask, [&](ColliderProxy& proxy) {
     if (!Filter{mask, triggers}.Accepts(proxy)) return;
     if (const std::optional<Impact> impact = CastRay(proxy, segment)) hits.push_back(segment.ToHit(proxy, *impact));
   });

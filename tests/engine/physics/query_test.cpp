@@ -38,7 +38,8 @@ TEST(PhysicsQuery, RaysHitEveryShapeExactlyAndIgnoreTheOneTheyStartIn) {
 
 TEST(PhysicsQuery, RaysFromEverySideAgreeWithSweptPoints) {
   const Ref<Collider> colliders[] = {AddBox(kZero, kOne), AddMesh(Mesh::Cube(), /*convex=*/true),
-                                     Build<Collider>("components: {CapsuleCollider: {}}")};
+                                     Build<Collider>("components: {CapsuleCollider: {}}"),
+                                     Build<Collider>("components: {SphereCollider: {}}")};
   Vec3 at;
   for (const Ref<Collider>& collider : colliders) {
     at.x += 100;
@@ -76,6 +77,27 @@ TEST(PhysicsQuery, MasksTriggersAndSwitchesFilterButTheLayerMatrixDoesNot) {
   EXPECT_EQ(Physics::Raycast(ray)->collider, wall);
   DestroyImmediately(wall->Owner());
   EXPECT_FALSE(Physics::Raycast(ray));
+}
+
+TEST(PhysicsQuery, AMaskedQueryFollowsAColliderThatMovesOrChangesItsLayer) {
+  const Ref<Collider> post = AddBox({0, 0, 4}, kOne);
+  const Ray ray(kZero, kForward);
+  const LayerMask five = LayerMask::Of(5);
+  EXPECT_FALSE(Physics::Raycast(ray, 9, five));
+
+  post->Owner()->SetLayer(5);
+  EXPECT_EQ(Physics::Raycast(ray, 9, five)->collider, post);
+  EXPECT_FALSE(Physics::Raycast(ray, 9, LayerMask::Of(0)));
+  EXPECT_THAT(Physics::OverlapSphere({0, 0, 4}, 0.1F, five), ElementsAre(post));
+
+  post->Owner()->SetLocalPosition({0, 0, -4});
+  EXPECT_FALSE(Physics::Raycast(ray, 9, five));
+  EXPECT_EQ(Physics::Raycast({kZero, kBack}, 9, five)->collider, post);
+  EXPECT_THAT(Physics::OverlapSphere({0, 0, 4}, 0.1F, five), IsEmpty());
+
+  DestroyImmediately(post->Owner());
+  EXPECT_FALSE(Physics::Raycast({kZero, kBack}, 9, five));
+  EXPECT_THAT(Physics::OverlapSphere({0, 0, -4}, 0.1F, five), IsEmpty());
 }
 
 TEST(PhysicsQuery, SeesChangesOfTheSameFrameAndNamesTheBodyAbove) {
@@ -140,6 +162,34 @@ TEST(PhysicsQuery, OverlapsTestShapesRatherThanBounds) {
   EXPECT_THAT(Physics::OverlapSphere({0, 10, 0}, 8), ElementsAre(ground, diamond));
   EXPECT_THAT(Physics::OverlapBox({0, 2.1F, 0}, kOne), IsEmpty());
   EXPECT_THAT(Physics::OverlapBox({0, 1.9F, 0}, kOne), ElementsAre(ground));
+}
+
+TEST(PhysicsQuery, SpheresMeetCapsulesAndSpheresExactly) {
+  // A capsule from (0, -1, 0) to (0, 1, 0) of radius 0.5, turned 30 degrees about z; and a sphere of radius 0.25.
+  const Ref<Collider> capsule = Build<Collider>("components: {CapsuleCollider: {radius: 0.5, height: 3}}");
+  capsule->Owner()->SetLocalRotation(Euler(0, 0, 30));
+  const Ref<Collider> ball = Build<Collider>("components: {SphereCollider: {radius: 0.25}}");
+  ball->Owner()->SetLocalPosition({20, 0, 0});
+  const Vec3 axis = Euler(0, 0, 30) * kUp;
+  const Vec3 side = Euler(0, 0, 30) * kRight;
+  const struct {
+    const char* where;
+    Vec3 centre;
+    float reach;  ///< From the centre to the nearest point of the other shape's core.
+    Ref<Collider> other;
+  } cases[] = {
+      {"beside the middle", side * 0.75F, 0.75F, capsule},
+      {"beside the end", axis + kForward * 0.75F, 0.75F, capsule},
+      {"beyond the end", axis * 1.75F, 0.75F, capsule},
+      {"aslant past the end", -axis + Normalized(-axis - side) * 0.75F, 0.75F, capsule},
+      {"by the sphere", Vec3(20, 0.5F, 0), 0.5F, ball},
+  };
+  for (const auto& [where, centre, reach, other] : cases) {
+    SCOPED_TRACE(where);
+    const float touching = reach - (other == ball ? 0.25F : 0.5F);
+    EXPECT_THAT(Physics::OverlapSphere(centre, touching + 0.01F), ElementsAre(other));
+    EXPECT_THAT(Physics::OverlapSphere(centre, touching - 0.01F), IsEmpty());
+  }
 }
 
 TEST(PhysicsQuery, ADisabledColliderCanStillBeMeasured) {

@@ -8,6 +8,8 @@
 #include "engine/core/object.h"
 #include "engine/physics/backend/solid.h"
 
+struct btDbvtNode;
+
 namespace engine {
 class Collider;
 class RigidBody;
@@ -66,6 +68,8 @@ class ColliderProxy : public btCollisionObject {
   BodyProxy* carrier = nullptr;
   std::vector<ColliderProxy*> overlaps;  ///< Kept by `TriggerTracker`.
   bool stirred = false;                  ///< Likewise.
+  btDbvtNode* layer_leaf = nullptr;      ///< Its place among the colliders of its layer, kept by `World`.
+  int leaf_layer = 0;                    ///< The layer of that tree.
 
  private:
   void RebuildShape(Vec3 new_scale);

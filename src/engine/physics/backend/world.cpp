@@ -63,9 +63,24 @@ void World::Place(ColliderProxy& collider) {
                                                          collider.IsObstacle() ? kBody : 0, &dispatcher_));
   }
   if (collider.IsObstacle()) WakeBodiesAround(*collider.getBroadphaseHandle());
+  PlaceInLayer(collider);
+}
+
+void World::PlaceInLayer(ColliderProxy& collider) {
+  const Aabb& box = collider.Box();
+  btDbvtVolume volume = btDbvtVolume::FromMM(box.min, box.max);
+  const int layer = collider.Layer();
+  if (collider.layer_leaf && collider.leaf_layer == layer) {
+    layer_trees_[layer].update(collider.layer_leaf, volume);
+    return;
+  }
+  if (collider.layer_leaf) layer_trees_[collider.leaf_layer].remove(collider.layer_leaf);
+  collider.layer_leaf = layer_trees_[layer].insert(volume, &collider);
+  collider.leaf_layer = layer;
 }
 
 void World::Remove(ColliderProxy& collider) {
+  if (collider.layer_leaf) layer_trees_[collider.leaf_layer].remove(std::exchange(collider.layer_leaf, nullptr));
   if (!collider.IsInWorld()) return;
   WakeBodiesAround(*collider.getBroadphaseHandle());
   broadphase_.destroyProxy(collider.getBroadphaseHandle(), &dispatcher_);
@@ -89,9 +104,9 @@ void World::ReconsiderAllContacts() {
   }
 }
 
-std::vector<ColliderProxy*> World::CollidersIn(const Aabb& region) {
+std::vector<ColliderProxy*> World::CollidersIn(const Aabb& region, LayerMask mask) {
   std::vector<ColliderProxy*> found;
-  ForEachIn(region, [&](ColliderProxy& collider) { found.push_back(&collider); });
+  ForEachIn(region, mask, [&](ColliderProxy& collider) { found.push_back(&collider); });
   std::ranges::sort(found, {}, &ColliderProxy::serial);
   return found;
 }
@@ -142,13 +157,15 @@ void World::Sync() {
 
 // Scenes add their colliders row by row, which makes Bullet's trees deep and every query slow.
 void World::Rebalance() {
-  for (size_t i = 0; i < balanced_leaves_.size(); ++i) {
-    btDbvt& tree = broadphase_.m_sets[i];
-    balanced_leaves_[i] = std::min(balanced_leaves_[i], tree.m_leaves);
-    if (tree.m_leaves < balanced_leaves_[i] * 3 / 2 + kLeavesWorthBalancing) continue;
-    tree.optimizeTopDown(kBottomUpLeaves);
-    balanced_leaves_[i] = tree.m_leaves;
-  }
+  for (size_t i = 0; i < balanced_leaves_.size(); ++i) Balance(broadphase_.m_sets[i], balanced_leaves_[i]);
+  for (size_t i = 0; i < layer_trees_.size(); ++i) Balance(layer_trees_[i], layer_balanced_leaves_[i]);
+}
+
+void World::Balance(btDbvt& tree, int& balanced_leaves) {
+  balanced_leaves = std::min(balanced_leaves, tree.m_leaves);
+  if (tree.m_leaves < balanced_leaves * 3 / 2 + kLeavesWorthBalancing) return;
+  tree.optimizeTopDown(kBottomUpLeaves);
+  balanced_leaves = tree.m_leaves;
 }
 
 void World::WakeBodiesAround(const btBroadphaseProxy& entry) {

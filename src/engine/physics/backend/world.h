@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/layers.h"
 #include "engine/physics/backend/collider_proxy.h"
 #include "engine/physics/backend/collision_tracker.h"
 #include "engine/physics/backend/layer_matrix.h"
@@ -37,14 +38,19 @@ class World {
   /// After a change of the layer matrix.
   void ReconsiderAllContacts();
 
-  /// Visits the colliders whose boxes overlap `region`, in no particular order.
+  /// Visits the colliders whose boxes overlap `region`, in no particular order; with a mask, at least those of its
+  /// layers.
   template <class Visitor>
   void ForEachIn(const Aabb& region, Visitor visit);
+  template <class Visitor>
+  void ForEachIn(const Aabb& region, LayerMask mask, Visitor visit);
   /// The same colliders, oldest first.
-  std::vector<ColliderProxy*> CollidersIn(const Aabb& region);
+  std::vector<ColliderProxy*> CollidersIn(const Aabb& region, LayerMask mask = LayerMask(~0U));
   /// Visits the colliders that may lie within `radius` of a segment, which must have a length.
   template <class Visitor>
   void ForEachAlong(const btVector3& from, const btVector3& motion, btScalar radius, Visitor visit);
+  template <class Visitor>
+  void ForEachAlong(const btVector3& from, const btVector3& motion, btScalar radius, LayerMask mask, Visitor visit);
 
   void BeginStep();
   void Step(btScalar seconds);
@@ -78,9 +84,22 @@ class World {
     Visitor visit;
   };
 
+  /// The same for the leaves of a layer's tree.
+  template <class Visitor>
+  struct LeafCallback : btDbvt::ICollide {
+    explicit LeafCallback(Visitor visit) : visit(visit) {}
+    void Process(const btDbvtNode* leaf) override { visit(*static_cast<ColliderProxy*>(leaf->data)); }
+    Visitor visit;
+  };
+
+  /// A query for a few layers looks only at their trees, rather than at everything in the broadphase.
+  static bool AsksForSomeLayers(LayerMask mask) { return mask != LayerMask(~0U); }
+
   static void Aim(btBroadphaseRayCallback& ray, const btVector3& motion);
   void Sync();
   void Rebalance();
+  void PlaceInLayer(ColliderProxy& collider);
+  static void Balance(btDbvt& tree, int& balanced_leaves);
   void WakeBodiesAround(const btBroadphaseProxy& entry);
 
   btDefaultCollisionConfiguration configuration_;
@@ -93,6 +112,9 @@ class World {
   std::vector<BodyProxy*> bodies_;
   CollisionTracker collisions_;
   std::array<int, 2> balanced_leaves_{};  ///< For each tree of the broadphase, its least size since it was balanced.
+  /// Every collider of the broadphase again, by layer.
+  std::array<btDbvt, kLayerCount> layer_trees_;
+  std::array<int, kLayerCount> layer_balanced_leaves_{};
 };
 
 template <class Visitor>
@@ -105,10 +127,40 @@ void World::ForEachIn(const Aabb& region, Visitor visit) {
 }
 
 template <class Visitor>
+void World::ForEachIn(const Aabb& region, LayerMask mask, Visitor visit) {
+  if (!AsksForSomeLayers(mask)) return ForEachIn(region, visit);
+  const auto visit_overlapping = [&](ColliderProxy& collider) {
+    if (collider.Box().Overlaps(region)) visit(collider);
+  };
+  LeafCallback<decltype(visit_overlapping)> callback(visit_overlapping);
+  const btDbvtVolume volume = btDbvtVolume::FromMM(region.min, region.max);
+  for (int layer = 0; layer < kLayerCount; ++layer) {
+    if (mask.Contains(layer) && layer_trees_[layer].m_root)
+      layer_trees_[layer].collideTV(layer_trees_[layer].m_root, volume, callback);
+  }
+}
+
+template <class Visitor>
 void World::ForEachAlong(const btVector3& from, const btVector3& motion, btScalar radius, Visitor visit) {
   Callback<btBroadphaseRayCallback, Visitor> callback(visit);
   Aim(callback, motion);
   broadphase_.rayTest(from, from + motion, callback, Uniform(-radius), Uniform(radius));
+}
+
+template <class Visitor>
+void World::ForEachAlong(const btVector3& from, const btVector3& motion, btScalar radius, LayerMask mask,
+                         Visitor visit) {
+  if (!AsksForSomeLayers(mask)) return ForEachAlong(from, motion, radius, visit);
+  Callback<btBroadphaseRayCallback, Visitor> aim(visit);
+  Aim(aim, motion);
+  LeafCallback<Visitor> callback(visit);
+  thread_local btAlignedObjectArray<const btDbvtNode*> stack;
+  for (int layer = 0; layer < kLayerCount; ++layer) {
+    const btDbvt& tree = layer_trees_[layer];
+    if (!mask.Contains(layer) || !tree.m_root) continue;
+    tree.rayTestInternal(tree.m_root, from, from + motion, aim.m_rayDirectionInverse, aim.m_signs, aim.m_lambda_max,
+                         Uniform(-radius), Uniform(radius), stack, callback);
+  }
 }
 
 }  // namespace engine::physics
