@@ -153,7 +153,7 @@ TEST(UI_MessageDisplayer, ShowsCapitalsKeepsTheNewestLinesAndFadesAFaintOneSoone
     }
     return shown;
   };
-  const Color faint(1, 1, 1, 0.678F);
+  const Color faint{1, 1, 1, 0.678F};
   UI_MessageDisplayer::Push("a <color=red>b</color> 中", kClear, 16);
   UI_MessageDisplayer::Push("faint", faint, 25);
   Step();
