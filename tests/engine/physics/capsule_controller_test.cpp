@@ -213,5 +213,13 @@ TEST(CapsuleController, NeverEntersOrSticksInRubble) {
   EXPECT_LT(longest_fall, 70);
 }
 
+TEST(CapsuleController, LeavesAPostThatItStandsInSidewaysEvenOnItsAxis) {
+  AddFloor();
+  Build("{position: [0, 1.5, 0], components: {CapsuleCollider: {radius: 0.5, height: 3}}}");
+  const Ref<Walker> walker = AddWalker({0, 0.1F, 0}, kZero);
+  EXPECT_GT(Length(Flat(walker->Position())), 0.5F + kRadius);
+  EXPECT_LT(walker->Position().y, 0.2F);
+}
+
 }  // namespace
 }  // namespace engine::physics_test

@@ -33,8 +33,7 @@ std::optional<Round> AsRound(const Convex& convex) {
       const btVector3 reach = convex.pose.getBasis() * half;
       return Round{convex.pose.getOrigin() - reach, convex.pose.getOrigin() + reach, capsule->getRadius()};
     }
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 
@@ -60,7 +59,8 @@ std::pair<btVector3, btVector3> ClosestPoints(const Round& a, const Round& b) {
     } else {
       const btScalar cross = along_a.dot(along_b);
       const btScalar denominator = length_a * length_b - cross * cross;
-      if (denominator > 0) s = btClamped((cross * reach_b - reach_a * length_b) / denominator, btScalar(0), btScalar(1));
+      if (denominator > 0)
+        s = btClamped((cross * reach_b - reach_a * length_b) / denominator, btScalar(0), btScalar(1));
       t = (cross * s + reach_b) / length_b;
       if (t < 0) {
         t = 0;
@@ -82,8 +82,8 @@ std::optional<Gap> MeasureRoundGap(const Convex& subject, const Convex& obstacle
   const auto [on_a, on_b] = ClosestPoints(*a, *b);
   const btVector3 between = on_a - on_b;
   const btScalar length = between.length();
-  // Cores that meet leave no direction; the general search reports such an overlap the same way.
-  if (length <= SIMD_EPSILON) return Gap{0, {subject.pose.getOrigin(), {0, 1, 0}}};
+  // Cores that meet leave no direction to measure along; the general search finds the shortest way out.
+  if (length <= SIMD_EPSILON) return std::nullopt;
   const btVector3 normal = between / length;
   return Gap{length - a->radius - b->radius, {on_b + normal * b->radius, normal}};
 }
