@@ -129,9 +129,9 @@ void PlayerCharacterInventory::UpdateAllEquippedItemsDurability(bool weapon, flo
   const Inventory equipment = EquipData();
   for (const auto& [slot, entry] : equipment->items) {
     const Ref<ItemData> item = entry->GetItem();
-    if (item && item->IsWeapon() == weapon && item->durability_type == DurabilityType::UsageCount) {
-      entry->durability += value;
-    }
+    // A first-aid kit counts its doses in its durability: wear would take doses that were never given.
+    if (!item || item->m_定义类型.m_急救包) continue;
+    if (item->IsWeapon() == weapon && item->durability_type == DurabilityType::UsageCount) entry->durability += value;
   }
 }
 

@@ -119,7 +119,7 @@ class PlayerCharacterInventory : public ComponentSingleGet<PlayerCharacterInvent
   engine::Ref<ItemData> GetEquippedItemData(EquipSlot eslot) const;
   bool HasEquippedItem(EquipSlot eslot) const;
   void UpdateDurability(EquipSlot eslot, float value);
-  /// Adds `value` to the weapons, or to all else, whose durability counts uses.
+  /// Adds `value` to the weapons, or to all else but the first-aid kit, whose durability counts uses.
   void UpdateAllEquippedItemsDurability(bool weapon, float value);
 
   // Moves between slots.

@@ -38,6 +38,14 @@ TEST_F(PlayerCombat, ArmourAndInvulnerabilityTakeTheirShare) {
   }
 }
 
+TEST_F(PlayerCombat, AHitWearsWhatIsWornButTakesNoDoseFromTheFirstAidKit) {
+  Wear(EquipSlot::衣服, "长袖衫");
+  Wear(EquipSlot::急救包, "强生激素");
+  combat->TakeDamage(10);
+  EXPECT_EQ(player->EquipData()->GetEquippedItem(EquipSlot::衣服)->durability, 99);
+  EXPECT_EQ(player->EquipData()->GetEquippedItem(EquipSlot::急救包)->durability, 100);
+}
+
 TEST_F(PlayerCombat, MeleeDamageRoundsHalvesToEvenAndAnEmptyNeedSlowsEveryPhase) {
   const auto dummy = Dummy(1.2F);
   GiveBonus(BonusType::攻击提升, 0.5F);
