@@ -2,7 +2,10 @@
 #include "engine/render/mesh_data.h"
 #include "engine/render/mesh_renderer.h"
 #include "world/effects/hide_show_object.h"
+#include "world/effects/item_anim_fx.h"
 #include "world/effects/item_take_fx.h"
+#include "world/objects/equip_attach.h"
+#include "world/objects/equip_item.h"
 #include "world/world_fixture.h"
 
 using namespace engine;
@@ -77,6 +80,37 @@ TEST_F(WorldEffects, ATakenItemFliesOnlyWithAnItemAndASlot) {
   EXPECT_EQ(count(), 1u);
   Step(2);
   EXPECT_EQ(count(), 0u);
+}
+
+TEST_F(WorldEffects, AWornItemShowsItsEffectForItsOwnAnimationOnly) {
+  const auto worn = [&](bool hides_itself) {
+    const auto effect =
+        Build<ItemAnimFX>(fmt::format("components: {{EquipItem: {{enabled: {}}}, ItemAnimFX: {{anim: Attack, fx: "
+                                      "$Glow}}}}\nchildren: [{{name: Glow}}]",
+                                      hides_itself));
+    effect->GetComponent<EquipItem>()->target = player->GetComponentInChildren<EquipAttach>();
+    Step();
+    EXPECT_FALSE(effect->Owner()->Find("Glow")->IsActiveSelf());
+    return effect->Owner()->Find("Glow");
+  };
+  const auto play = [&](const std::string& anim) { player->TriggerAnim(anim, player->Position() + kForward, 0.5F); };
+
+  const Ref<SceneObject> glow = worn(false);
+  for (const char* other : {"attack", "Attack ", "Attac"}) {
+    play(other);
+    EXPECT_FALSE(glow->IsActiveSelf()) << other;
+  }
+  play("Attack");
+  EXPECT_TRUE(glow->IsActiveSelf());
+  StepSeconds(0.4F);
+  EXPECT_TRUE(glow->IsActiveSelf());
+  StepSeconds(0.2F);
+  EXPECT_FALSE(glow->IsActiveSelf());
+
+  // A model that has gone out of sight, as a worn one does after its first frame, shows nothing, so nothing is left on.
+  const Ref<SceneObject> hidden = worn(true);
+  play("Attack");
+  EXPECT_FALSE(hidden->IsActiveSelf());
 }
 
 }  // namespace
