@@ -7,6 +7,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_audit.h"
 #include "frontend/ads/ad_network_script.h"
 #include "frontend/configuration/cdn.h"
 #include "frontend/configuration/configuration_bundle.h"
@@ -99,6 +100,36 @@ TEST(Message, FadesOnRealTimeWithinItsBounds) {
   const auto lines = [] { return Message::Instance()->content->GetComponentsInChildren<ui::Text>().size(); };
   EXPECT_NEAR(StepUntil([&] { return lines() == 1; }), 3, 0.1);
   EXPECT_NEAR(StepUntil([&] { return lines() == 0; }), 7, 0.2);
+}
+
+// The shelter's list holds two lines: a message that would be cut at the top waits out of sight instead.
+TEST(Message, ShowsOnlyWholeMessages) {
+  Driver game;
+  Build("{extends: ui/canvas, children: [{extends: frontend/toasts, components: {Rect: {size: [490, 50]}}}]}");
+  const auto shown = [] {
+    std::vector<std::string> whole;
+    for (const ui::VisibleText& text : ui::VisibleTexts()) {
+      const float height = ui::Rect::Of(*text.source->Owner())->ScreenArea().Size().y;
+      EXPECT_NEAR(text.screen_area.Size().y, height, 1) << text.text;
+      whole.push_back(text.text.substr(text.text.find("：") + std::string("：").size()));
+    }
+    return whole;
+  };
+  const std::string long_one = "怪物即将来袭，你从睡梦中惊醒。天亮之前守住避难所的大门。";
+  Message::LogOfSystem("一", 3);
+  Message::LogOfSystem("二", 3);
+  Step();
+  EXPECT_THAT(shown(), ElementsAre("一", "二"));
+
+  Message::LogOfSystem(long_one, 10);
+  Step();
+  EXPECT_THAT(shown(), ElementsAre(long_one));
+  Message::LogOfSystem("三", 3);
+  Step();
+  EXPECT_THAT(shown(), ElementsAre("三"));
+
+  StepSeconds(3.2F);
+  EXPECT_THAT(shown(), ElementsAre(long_one));
 }
 
 TEST(MessageLog, KeepsTheLastLinesAndOpensAtTheNewest) {

@@ -2,6 +2,8 @@
 #include "data/items/item_data.h"
 #include "data/save/player_data.h"
 #include "data/the_data.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/prelude.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -15,6 +17,7 @@
 #include "scenes/events/attack_warning.h"
 #include "support/fixture.h"
 #include "support/journey.h"
+#include "survival/game/the_audio.h"
 #include "survival/game/the_game.h"
 #include "survival/player/player_sur.h"
 #include "survival_ui/the_ui.h"
@@ -118,6 +121,9 @@ TEST(Shop, SellingLeavesWhatNobodyBuys) {
   EXPECT_EQ(PlayerData::Get()->m_金币, 1020);
   EXPECT_FALSE(box.HasItem("木材"));
   EXPECT_TRUE(box.HasItem("小背包"));
+  const TheAudio::Channel paid = TheAudio::Get()->GetChannel(SellStorePanel::kSoundChannel);
+  ASSERT_TRUE(paid) << "the gold comes in without a sound";
+  EXPECT_EQ(paid->clip, Content::Load<AudioClip>("ui/coins"));
 }
 
 TEST(Supplies, AreMostlyCheapAndComeEvenFromAListWithNothingCheap) {

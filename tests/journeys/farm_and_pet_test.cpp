@@ -68,6 +68,7 @@ void Tame(Driver& game, Ref<Pet> dog) {
   CheckedPicture(game, "tame");
   game.Click("驯服");
   EXPECT_TRUE(dog->HasMaster());
+  game.WaitForText("小狗认你做主人了");
   StepSeconds(2);
 }
 

@@ -142,6 +142,9 @@ TEST(Journey, HuntAndDie) {
     StepSeconds(1);
     CheckedPicture(game, "dead");
     const auto corpse = PlayerCharacter::GetFirst();
+    game.Click("重新开始");  // Asks first, so a slip keeps the save.
+    game.Click("取消");
+    game.WaitForNoText("确定重新开始");
     game.Click("读取存档");
     StepUntil([&] { return !corpse; });
     WaitForInterface();

@@ -83,4 +83,40 @@ TEST(Journey, SaveRules) {
   });
 }
 
+// A new game saves itself at once, so one press must not throw the game being played away.
+TEST(Journey, RestartAsksBeforeReplacingTheGame) {
+  Play({.scene = "避难所"}, [](Driver& game) {
+    WaitForInterface();
+    game.WaitForNoText("成功保存游戏。", 15);
+    const auto played = PlayerData::Get();
+    played->m_金币 = 4321;
+
+    game.Press(Key::Escape);
+    game.Click("重新开始");
+    game.WaitForText("确定重新开始");
+    CheckedPicture(game, "asked");
+    game.Click("取消");
+    game.WaitForNoText("确定重新开始");
+    StepSeconds(2);
+    EXPECT_EQ(PlayerData::Get(), played);
+
+    // Closing the pause panel drops the question with it.
+    game.Click("重新开始");
+    game.WaitForText("确定重新开始");
+    game.Press(Key::Escape);
+    game.WaitForNoText("继续游戏");
+    game.Press(Key::Escape);
+    game.WaitForText("继续游戏");
+    EXPECT_FALSE(game.Sees("确定重新开始"));
+    EXPECT_EQ(PlayerData::Get()->m_金币, 4321);
+
+    game.Click("重新开始");
+    Step(2);
+    game.Click("确定重新开始");
+    StepUntil([&] { return PlayerData::Get() != played; });
+    WaitForInterface();
+    EXPECT_NE(PlayerData::Get()->m_金币, 4321);
+  });
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "survival_ui/items/inventory_panel.h"
 #include "survival_ui/items/mixing_panel.h"
 #include "survival_ui/items/storage_panel.h"
+#include "world/effects/chest_anim.h"
 #include "world/objects/construction.h"
 #include "world/objects/selectable.h"
 #include "world/stations/mixing_pot.h"
@@ -128,14 +129,21 @@ TEST_F(ItemPanels, AChestLiftsItsLidOnlyWhileItsOwnStorageIsShown) {
     TheUI::Get()->storagePanel->ShowStorage(player, uid, 5);
     StepSeconds(1);
   };
+  const auto heard = [] {
+    const TheAudio::Channel lid_sound = TheAudio::Get()->GetChannel(ChestAnim::kSoundChannel);
+    return lid_sound ? lid_sound->clip : nullptr;
+  };
 
   show("box");
   EXPECT_NEAR(Angle(lid->LocalRotation(), closed), 0, 0.1);
+  EXPECT_FALSE(heard()) << "another store's lid stays shut, and quiet";
   show(chest->GetUID());
   EXPECT_NEAR(Angle(lid->LocalRotation(), open), 0, 0.1);
+  EXPECT_EQ(heard(), Content::Load<AudioClip>("furniture/chest_open"));
   TheUI::Get()->storagePanel->Hide();
   StepSeconds(1);
   EXPECT_NEAR(Angle(lid->LocalRotation(), closed), 0, 0.1);
+  EXPECT_EQ(heard(), Content::Load<AudioClip>("furniture/chest_close"));
 }
 
 TEST_F(ItemPanels, RecipesAndUnseenEquipmentTakeNoDrops) {

@@ -1,9 +1,13 @@
 #include "data/actions/creature_actions.h"
 
+#include "data/assets/character_data.h"
+#include "data/settings/asset_manager.h"
 #include "engine/prelude.h"
+#include "frontend/messages/message.h"
 #include "survival/player/player_character.h"
 #include "survival/player/player_character_ride.h"
 #include "world/creatures/animal_ride.h"
+#include "world/creatures/character.h"
 #include "world/creatures/pet.h"
 #include "world/objects/selectable.h"
 
@@ -26,7 +30,13 @@ bool ActionRide::CanDoAction(Ref<PlayerCharacter> character, Ref<Selectable> sel
 ENGINE_REGISTER(ActionPetTame);
 
 void ActionPetTame::DoAction(Ref<PlayerCharacter> character, Ref<Selectable> select) {
-  if (const Ref<Pet> pet = select->GetComponent<Pet>()) pet->TamePet(character);
+  const Ref<Pet> pet = select->GetComponent<Pet>();
+  if (!pet) return;
+  pet->TamePet(character);
+  // The pet only plays with the player for a while before it follows, so the news says what it now does.
+  const Ref<CharacterData> row = select->GetComponent<Character>()->data;
+  if (pet->HasMaster() && row)
+    Message::LogOfSystem(fmt::format("{}认你做主人了，会跟着你走。", AssetManager::f_物品名称(*row)));
 }
 
 bool ActionPetTame::CanDoAction(Ref<PlayerCharacter>, Ref<Selectable> select) {

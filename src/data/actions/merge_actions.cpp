@@ -3,6 +3,7 @@
 #include "data/actions/action_kit.h"
 #include "data/items/inventory_data.h"
 #include "data/items/item_data.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/prelude.h"
 #include "survival/game/the_audio.h"
 #include "survival/player/player_character.h"
@@ -137,11 +138,14 @@ ENGINE_REGISTER(ActionAddFuel);
 void ActionAddFuel::Describe(Type<ActionAddFuel>& type) {
   type.Base<MAction>();
   type.Field("range", &ActionAddFuel::range);
+  type.Field("fuel_audio", &ActionAddFuel::fuel_audio);
 }
 
 void ActionAddFuel::DoAction(Ref<PlayerCharacter>, Ref<ItemSlot> slot, Ref<Selectable> select) {
   const Ref<Firepit> fire = select->GetComponent<Firepit>();
-  if (fire && TakeOne(StackOf(*slot))) fire->AddFuel(fire->wood_add_fuel);
+  if (!fire || !TakeOne(StackOf(*slot))) return;
+  fire->AddFuel(fire->wood_add_fuel);
+  TheAudio::SFX(kSoundChannel, fuel_audio);
 }
 
 ENGINE_REGISTER(ActionRepair);

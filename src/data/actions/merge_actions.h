@@ -4,6 +4,10 @@
 
 #include "data/actions/m_action.h"
 
+namespace engine {
+class AudioClip;
+}
+
 namespace Thornvale {
 
 /// Cuts one unit up with the other item, a blade.
@@ -72,7 +76,10 @@ class ActionFurnace : public MAction {
 /// Feeds one unit to a fire pit.
 class ActionAddFuel : public MAction {
  public:
-  float range = 2;  ///< Not read: the fire pit's own use range applies.
+  static constexpr char kSoundChannel[] = "fire";
+
+  float range = 2;                            ///< Not read: the fire pit's own use range applies.
+  engine::Ref<engine::AudioClip> fuel_audio;  ///< Played as the fuel goes in.
 
   static void Describe(engine::Type<ActionAddFuel>& type);
 

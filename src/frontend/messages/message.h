@@ -28,5 +28,8 @@ class Message : public ComponentSingleGet<Message> {
   void f_系统消息(const std::string& text, float time);
 
  private:
-  static engine::Routine Fade(engine::Ref<engine::ui::CanvasGroup> line, float seconds);
+  engine::Routine Fade(engine::Ref<engine::ui::CanvasGroup> line, float seconds);
+  /// Shows the newest lines that fit the list whole, and hides the older ones: a message cut at the top would lose
+  /// its beginning. The newest is shown whatever its length.
+  void ShowWholeLines();
 };

@@ -3,12 +3,14 @@
 #include "data/items/inventory_data.h"
 #include "data/items/item_data.h"
 #include "data/save/player_data.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/prelude.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "frontend/shop/player_shop.h"
+#include "survival/game/the_audio.h"
 #include "survival_ui/the_ui.h"
 
 using namespace engine;
@@ -22,6 +24,7 @@ void SellStorePanel::Describe(Type<SellStorePanel>& type) {
   type.Field("panel", &SellStorePanel::panel).Required();
   type.Field("m_售卖", &SellStorePanel::m_售卖).Required();
   type.Field("value", &SellStorePanel::value).Required();
+  type.Field("sell_sound", &SellStorePanel::sell_sound);
 }
 
 void SellStorePanel::OnCreated() {
@@ -49,7 +52,9 @@ bool SellStorePanel::IsSellable(const InventoryItemData& entry) {
 
 void SellStorePanel::f_售卖() {
   const Ref<PlayerShop> shop = PlayerShop::Instance();
-  PlayerData::Get()->m_金币 += shop->f_售卖价格();
+  const int price = shop->f_售卖价格();
+  PlayerData::Get()->m_金币 += price;
+  if (price > 0) TheAudio::SFX(kSoundChannel, sell_sound);
   for (const int slot : shop->sellShop->items.Keys()) {
     if (IsSellable(*shop->sellShop->GetInventoryItem(slot))) shop->sellShop->SetInventoryItem(slot, nullptr);
   }

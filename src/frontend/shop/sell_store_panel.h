@@ -2,6 +2,10 @@
 
 #include "survival_ui/items/storage_panel.h"
 
+namespace engine {
+class AudioClip;
+}
+
 namespace Thornvale {
 struct InventoryItemData;
 }
@@ -9,10 +13,13 @@ struct InventoryItemData;
 /// The sell box: the player moves goods in, and sells them all at once.
 class SellStorePanel : public Thornvale::StoragePanel {
  public:
+  static constexpr char kSoundChannel[] = "sell";
+
   engine::Ref<engine::ui::Image> coinIcon;
   engine::Ref<engine::ui::Rect> panel;
-  engine::Ref<engine::ui::Button> m_售卖;  ///< Sell button.
-  engine::Ref<engine::ui::Text> value;     ///< The price.
+  engine::Ref<engine::ui::Button> m_售卖;     ///< Sell button.
+  engine::Ref<engine::ui::Text> value;        ///< The price.
+  engine::Ref<engine::AudioClip> sell_sound;  ///< Optional, as the gold comes in.
   static inline engine::Ref<SellStorePanel> Instance;
 
   static void Describe(engine::Type<SellStorePanel>& type);

@@ -1,6 +1,7 @@
 // The shipped actions, run on the shipped objects.
 
 #include "data/actions/m_action.h"
+#include "data/actions/merge_actions.h"
 #include "data/assets/construction_data.h"
 #include "data/assets/plant_data.h"
 #include "data/save/world_records.h"
@@ -100,6 +101,9 @@ TEST_F(Actions, CookingAndFuellingNeedAFireAndTheItemStillInItsSlot) {
   ChooseAction(game, "木材", "添柴");
   EXPECT_NEAR(fire->fuel, fuel + fire->wood_add_fuel, 0.1);
   EXPECT_EQ(CountCarried("木材"), 0);
+  const TheAudio::Channel fed = TheAudio::Get()->GetChannel(ActionAddFuel::kSoundChannel);
+  ASSERT_TRUE(fed) << "the wood goes in without a sound";
+  EXPECT_EQ(fed->clip, Content::Load<AudioClip>("survival/fire_light"));
 }
 
 TEST_F(Actions, TheFurnaceTakesOnlyWholeBatches) {
