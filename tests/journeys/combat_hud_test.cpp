@@ -111,6 +111,30 @@ void ExpectEveryTouchButtonCaptioned() {
   }
 }
 
+ui::Area AreaOf(Ref<SceneObject> object) { return object->GetComponent<ui::Rect>()->ScreenArea(); }
+
+bool Overlap(Ref<SceneObject> one, Ref<SceneObject> other) {
+  return ui::HasExtent(ui::Intersection(AreaOf(one), AreaOf(other)));
+}
+
+/// The hint to heal, shown at low health, meets no control that a thumb may be on, nor the list of keys.
+void ExpectHealHintClearOfControls() {
+  const Ref<SceneObject> hint = Scene::FindObject("HealHint");
+  ASSERT_TRUE(hint);
+  EXPECT_EQ(hint->GetComponent<ui::CanvasGroup>()->alpha, 1);
+  for (const Ref<ui::TouchButton> button : Scene::FindAll<ui::TouchButton>()) {
+    if (button->Owner()->IsActive()) {
+      EXPECT_FALSE(Overlap(hint, button->Owner())) << button->Owner()->Path();
+    }
+  }
+  for (const char* other : {"Joystick/Base", "Content/Keys", "Foot/Hotbar", "Foot/WeaponInfo"}) {
+    const Ref<SceneObject> object = Scene::FindObject(other);
+    if (object && object->IsActive()) {
+      EXPECT_FALSE(Overlap(hint, object)) << other;
+    }
+  }
+}
+
 /// A full feed of hits stays clear of the thumbs' buttons.
 void ExpectHitFeedClearOfButtons(Driver& game) {
   for (int line = 0; line < 10; ++line) {
@@ -120,11 +144,10 @@ void ExpectHitFeedClearOfButtons(Driver& game) {
   }
   StepSeconds(0.3F);
   game.Picture("hit_feed");
-  const auto area = [](Ref<SceneObject> object) { return object->GetComponent<ui::Rect>()->ScreenArea(); };
   for (const Ref<SceneObject> line : Scene::FindObject("Notices/Feed")->Children()) {
     if (!line->IsActive()) continue;
     for (const char* button : {"Buttons/Swap", "Buttons/PickUp", "TouchControls/Aim", "OpenBag"}) {
-      EXPECT_FALSE(ui::HasExtent(ui::Intersection(area(line), area(Scene::FindObject(button))))) << button;
+      EXPECT_FALSE(Overlap(line, Scene::FindObject(button))) << button;
     }
   }
 }
@@ -143,6 +166,9 @@ TEST(Journey, WheelAndPause) {
     ChooseKnifeFromWheel(game);
     LookIntoBag(game);
     PauseAndSetLook(game);
+    Fighter().ChangeHealth.Try({.Delta = -80, .HitPoint = Fighter().Position() + Vec3(3, 0, 3)});
+    StepSeconds(0.3F);
+    ExpectHealHintClearOfControls();
   });
   Play({.scene = "靶场"}, [](Driver& game) {
     StepSeconds(kOpeningFade);
@@ -196,6 +222,7 @@ TEST(Journey, CombatHudByTouch) {
     StepSeconds(0.3F);
     EXPECT_TRUE(game.Sees("生命值过低"));
     game.Picture("hurt");
+    ExpectHealHintClearOfControls();
     ExpectHitFeedClearOfButtons(game);
 
     const int knife = SlotOf("战术匕首");
