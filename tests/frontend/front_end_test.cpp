@@ -172,6 +172,19 @@ TEST(Tutorial, ListsEachGuideOnceAndOpensOnlyWebLinks) {
   EXPECT_THAT(game.OpenedLinks(), ElementsAre("https://example.org/a"));
 }
 
+TEST(Group, LeavesNoCharacterAloneOnALine) {
+  Driver game;
+  const Ref<SceneObject> window = OnScreen("group");
+  window->SetActive(true);
+  Step();
+  game.Picture("open");
+  for (const Ref<ui::Text> text : window->GetComponentsInChildren<ui::Text>()) {
+    const std::vector<ui::TextLine>& lines = text->Lines().lines;
+    if (lines.size() < 2) continue;
+    for (const ui::TextLine& line : lines) EXPECT_GT(line.glyphs.size(), 2) << text->PlainText();
+  }
+}
+
 TEST(SystemSettings, RestoresAClampedTierAndKeepsTheChosenOne) {
   Driver game;
   Screen::Reset(1920, 1080);

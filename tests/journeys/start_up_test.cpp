@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "data/items/inventory_data.h"
+#include "data/items/item_data.h"
 #include "data/save/player_data.h"
 #include "data/settings/asset_manager.h"
 #include "engine/platform/platform.h"
@@ -11,6 +13,7 @@
 #include "support/fixture.h"
 #include "support/journey.h"
 #include "support/loopback_server.h"
+#include "survival/player/player_character.h"
 
 namespace {
 
@@ -62,6 +65,9 @@ TEST(Journey, FirstRun) {
     game.WaitForText("欢迎来到荆棘谷");
     EXPECT_FALSE(game.Sees("开始游戏"));
     game.Picture("announcement");
+    const std::vector<std::string> shown = game.Texts();
+    const std::string notice = *std::ranges::find_if(
+        shown, [](const std::string& text) { return text.find("欢迎来到") != std::string::npos; });
     DismissAnnouncement(game);
     game.Picture("menu");
     EXPECT_TRUE(game.Sees("Bate 1.0"));
@@ -78,6 +84,12 @@ TEST(Journey, FirstRun) {
     game.WaitForText("1000");
     EXPECT_THAT(game.Texts(), testing::Contains("20"));
     EXPECT_FLOAT_EQ(PlayerData::Get()->m_角色免伤, 0.8F);
+    // The notice sends a new player to the bar for their first steps, by the name that the bar gives the item.
+    bool names_a_carried_item = false;
+    for (const auto& [slot, entry] : Thornvale::PlayerCharacter::GetFirst()->InventoryData()->items) {
+      names_a_carried_item |= entry && notice.find(entry->GetItem()->title()) != std::string::npos;
+    }
+    EXPECT_TRUE(names_a_carried_item) << notice;
     StepSeconds(2);
     game.Picture("shelter");
     SaveFromPausePanel(game);
