@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/ui/elements.h"
 #include "engine/ui/image.h"
 #include "interface_fixture.h"
 #include "survival_ui/menus/action_selector.h"
@@ -58,6 +62,28 @@ TEST_F(WorldWidgets, ADropsIconHidesWhileThePlayerWalksAndGoesWithTheDrop) {
   drop->DestroyItem();
   Step();
   EXPECT_FALSE(icon);
+}
+
+TEST_F(WorldWidgets, AnActionMenuLiesOverTheIconsOfDrops) {
+  // Every icon hangs in one canvas, wherever it stands; here it stands nearer the eye than the menu.
+  const Ref<Camera> eye = Camera::Main();
+  const Vec3 near_eye = eye->Position() + eye->Forward();
+  Build(fmt::format("{{extends: survival_ui/drop_icons, position: [{}, {}, {}]}}", near_eye.x, near_eye.y, near_eye.z));
+  const Ref<Item> drop = Item::Create(ItemData::Get("羽毛"), {1, 0, 1}, 2);
+  const auto spring = Build<Selectable>("{position: [1, 0, 0], components: {Selectable: {actions: [actions/喝水]}}}");
+  spring->Use(player, spring->Position());
+  Step(2);
+  const Ref<ui::Image> icon = drop->GetComponent<L_空置掉落物>()->icon;
+  ASSERT_TRUE(icon->IsActiveAndEnabled());
+
+  const std::vector<ui::Element> elements = ui::CollectElements();
+  const auto drawn_at = [&](const auto& is_it) { return std::ranges::find_if(elements, is_it) - elements.begin(); };
+  const auto icon_at = drawn_at([&](const ui::Element& element) { return element.graphic == icon; });
+  const auto menu_at = drawn_at([](const ui::Element& element) {
+    return element.graphic->GetComponentInParent<ActionSelector>() == ActionSelector::Get();
+  });
+  ASSERT_LT(menu_at, std::ssize(elements));
+  EXPECT_LT(icon_at, menu_at) << "the icon is drawn over the menu";
 }
 
 TEST_F(WorldWidgets, AProgressRingCountsOnlyUnpausedTime) {
