@@ -59,13 +59,13 @@ std::function<double()> Drawn(const char* scene, double (*figure)()) {
 /// another way each hour and reach other things; elsewhere every hour is the same.
 std::function<double()> WorstOfTheDay(const char* scene, double (*figure)()) {
   constexpr float kFirstHour = 6;
-  constexpr float kLastHour = 17.5F;
+  constexpr int kSteps = 47;  // Quarter hours to half past five, when the sun begins to fade.
   constexpr float kStepHours = 0.25F;
   return [=] {
     LoadAt(scene, kFirstHour);
     double worst = 0;
-    for (float hour = kFirstHour; hour <= kLastHour; hour += kStepHours) {
-      if (const auto save = Thornvale::PlayerData::Get()) save->day_time = hour;
+    for (int step = 0; step < kSteps; ++step) {
+      if (const auto save = Thornvale::PlayerData::Get()) save->day_time = kFirstHour + kStepHours * step;
       support::Step();  // The sun turns to the hour.
       Renderer::DrawFrame();
       worst = std::max(worst, figure());
