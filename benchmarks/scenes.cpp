@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 
@@ -34,17 +35,42 @@ double StartUpSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// Draws the scene with its interface at noon, when the sun casts shadows, and takes a figure from it.
+constexpr float kNoon = 12;
+constexpr float kSettleSeconds = 5;
+
+/// Loads the scene with its interface at `hour` and lets it settle.
+void LoadAt(const char* scene, float hour) {
+  PrepareToDraw();
+  support::LoadScene(scene);
+  if (const auto save = Thornvale::PlayerData::Get()) save->day_time = hour;
+  support::StepSeconds(kSettleSeconds);
+}
+
+/// Draws the scene at noon, when the sun casts shadows, and takes a figure from it.
 std::function<double()> Drawn(const char* scene, double (*figure)()) {
   return [=] {
-    constexpr float kNoon = 12;
-    constexpr float kDawnSeconds = 5;
-    PrepareToDraw();
-    support::LoadScene(scene);
-    if (const auto save = Thornvale::PlayerData::Get()) save->day_time = kNoon;
-    support::StepSeconds(kDawnSeconds);
+    LoadAt(scene, kNoon);
     Renderer::DrawFrame();
     return figure();
+  };
+}
+
+/// The most that a figure reaches over the hours of daylight. Where the sun follows the clock, its shadows fall
+/// another way each hour and reach other things; elsewhere every hour is the same.
+std::function<double()> WorstOfTheDay(const char* scene, double (*figure)()) {
+  constexpr float kFirstHour = 6;
+  constexpr int kSteps = 47;  // Quarter hours to half past five, when the sun begins to fade.
+  constexpr float kStepHours = 0.25F;
+  return [=] {
+    LoadAt(scene, kFirstHour);
+    double worst = 0;
+    for (int step = 0; step < kSteps; ++step) {
+      if (const auto save = Thornvale::PlayerData::Get()) save->day_time = kFirstHour + kStepHours * step;
+      support::Step();  // The sun turns to the hour.
+      Renderer::DrawFrame();
+      worst = std::max(worst, figure());
+    }
+    return worst;
   };
 }
 
@@ -63,8 +89,8 @@ std::deque<Budget> SceneBudgets() {
   for (const auto& [short_name, scene] : kScenes) {
     const std::string name = short_name;
     budgets.emplace_back("fps_" + name, AtLeast(30), Drawn(scene, PictureRate));
-    budgets.emplace_back("draws_" + name, AtMost(300), Drawn(scene, DrawCalls));
-    budgets.emplace_back("triangles_" + name, AtMost(40'000), Drawn(scene, Triangles));
+    budgets.emplace_back("draws_" + name, AtMost(300), WorstOfTheDay(scene, DrawCalls));
+    budgets.emplace_back("triangles_" + name, AtMost(40'000), WorstOfTheDay(scene, Triangles));
     budgets.emplace_back("memory_" + name, AtMost(250), Drawn(scene, PeakMebibytes));
   }
   return budgets;

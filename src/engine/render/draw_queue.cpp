@@ -1,6 +1,7 @@
 #include "engine/render/draw_queue.h"
 
 #include <algorithm>
+#include <array>
 #include <compare>
 
 #include "engine/render/effects/effect.h"
@@ -16,6 +17,9 @@ namespace {
 constexpr float kSmallestVisibleAngle = 0.004F;  // Radians of radius: under three pixels at 720 rows.
 constexpr float kSmallestCasterHeight = 0.04F;   // Metres; flatter things lie on the ground.
 constexpr float kLowestSunHeight = 0.2F;
+// How far from where a point's shadow falls the map is read for it: its normal's offset, the edge filter and the
+// blending of texels.
+constexpr float kShadowReachTexels = 4;
 constexpr int kOutlineCopies = 6;
 constexpr float kDefaultOutlineWidth = 0.008F;
 constexpr Color kRimColor = {1, 0.85F, 0.4F};
@@ -70,6 +74,103 @@ bool CastsShadows(const Material& material) {
 
 constexpr float kShapeTolerance = 1e-4F;
 
+/// Points in a plane square to the sun's rays, where a thing and its shadow fall on one spot.
+class SunsView {
+ public:
+  explicit SunsView(const Vec3& to_sun)
+      : across_(glm::normalize(glm::cross(to_sun, std::abs(to_sun.y) > 0.999F ? Vec3(1, 0, 0) : Vec3(0, 1, 0)))),
+        along_(glm::cross(to_sun, across_)) {}
+
+  /// Of points in the world: anticlockwise, each corner once.
+  std::vector<Vec2> Outline(std::span<const Vec3> points) const {
+    std::vector<Vec2> flat;
+    for (const Vec3& point : points) flat.emplace_back(glm::dot(point, across_), glm::dot(point, along_));
+    std::ranges::sort(flat, [](const Vec2& a, const Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    if (flat.size() < 3) return flat;
+    // Both halves of the hull, each from end to end, turning left only.
+    std::vector<Vec2> hull;
+    for (int half = 0; half < 2; ++half) {
+      const std::size_t start = hull.size();
+      for (const Vec2& point : flat) {
+        while (hull.size() >= start + 2 && Turn(hull[hull.size() - 2], hull.back(), point) <= 0) hull.pop_back();
+        hull.push_back(point);
+      }
+      hull.pop_back();
+      std::ranges::reverse(flat);
+    }
+    return hull;
+  }
+
+  /// Whether two outlines may come closer than `margin`; they do not where a band that wide runs between them.
+  static bool Near(std::span<const Vec2> a, std::span<const Vec2> b, float margin) {
+    return !Parted(a, b, margin) && !Parted(b, a, margin);
+  }
+
+ private:
+  static float Turn(const Vec2& from, const Vec2& via, const Vec2& to) {
+    const Vec2 first = via - from;
+    const Vec2 second = to - via;
+    return first.x * second.y - first.y * second.x;
+  }
+
+  /// Whether one of the edges of anticlockwise `a` has all of `b` further than `margin` beyond it.
+  static bool Parted(std::span<const Vec2> a, std::span<const Vec2> b, float margin) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      const Vec2 edge = a[(i + 1) % a.size()] - a[i];
+      const Vec2 outward(edge.y, -edge.x);
+      const float reach = margin * glm::length(outward);
+      if (reach > 0 && std::ranges::all_of(b, [&](const Vec2& p) { return glm::dot(outward, p - a[i]) > reach; })) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  Vec3 across_;
+  Vec3 along_;
+};
+
+/// The corners of the space that a view sees between two heights, no further ahead than `depth`.
+std::vector<Vec3> CornersBetweenHeights(const View& view, float depth, float low, float high) {
+  std::array<Vec3, 8> corners;  // Near, then far; in each, the one to the right is 2 on from the left.
+  for (int i = 0; i < 4; ++i) {
+    const Vec3 ray = view.forward + view.right * (view.half_size.x * (i < 2 ? -1.0F : 1.0F)) +
+                     view.up * (view.half_size.y * (i % 2 == 0 ? -1.0F : 1.0F));
+    corners[i] = view.eye + ray * view.near_clip;
+    corners[i + 4] = view.eye + ray * depth;
+  }
+  constexpr std::array<std::pair<int, int>, 12> kEdges = {
+      {{0, 1}, {0, 2}, {1, 3}, {2, 3}, {4, 5}, {4, 6}, {5, 7}, {6, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}}};
+  // Each corner of what lies between the heights is where an edge of the view meets a height, or a corner between.
+  std::vector<Vec3> between;
+  for (const auto& [from, to] : kEdges) {
+    const Vec3 a = corners[from];
+    const Vec3 b = corners[to];
+    float enter = 0;
+    float leave = 1;
+    if (a.y == b.y) {
+      if (a.y < low || a.y > high) continue;
+    } else {
+      const float at_low = (low - a.y) / (b.y - a.y);
+      const float at_high = (high - a.y) / (b.y - a.y);
+      enter = std::max(enter, std::min(at_low, at_high));
+      leave = std::min(leave, std::max(at_low, at_high));
+      if (enter > leave) continue;
+    }
+    between.push_back(glm::mix(a, b, enter));
+    between.push_back(glm::mix(a, b, leave));
+  }
+  return between;
+}
+
+std::array<Vec3, 8> CornersOf(const Bounds& box) {
+  std::array<Vec3, 8> corners;
+  for (int i = 0; i < 8; ++i) {
+    corners[i] = Vec3(i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y, i & 4 ? box.max.z : box.min.z);
+  }
+  return corners;
+}
+
 void GroupByState(std::vector<MeshDraw>& draws) {
   std::ranges::sort(draws, [](const MeshDraw& a, const MeshDraw& b) {
     const auto order = a.state <=> b.state;
@@ -99,8 +200,10 @@ void DrawQueue::Begin(const View& camera_view, const Lighting& scene_lighting, c
   frustum_ = Frustum(view_.ViewProjection());
   shadow_box_.reset();
   if (shadow) shadow_box_.emplace(shadow->ViewProjection());
+  shadow_reach_ = shadow ? kShadowReachTexels * shadow->TexelMetres() : 0;
   possible_casters_.clear();
   lowest_receiver_ = kInfinity;
+  highest_receiver_ = -kInfinity;
   casters_.clear();
   solids_.clear();
   see_through_.clear();
@@ -116,6 +219,7 @@ void DrawQueue::Add(const PlacedMesh& placed) {
   if (!is_seen && !may_cast) return;
   if (is_seen && placed.receives_shadows && shadow_box_ && shadow_box_->MaySee(placed.bounds)) {
     lowest_receiver_ = std::min(lowest_receiver_, placed.bounds.min.y);
+    highest_receiver_ = std::max(highest_receiver_, placed.bounds.max.y);
   }
 
   const MeshData& data = placed.mesh->Data();
@@ -188,8 +292,18 @@ LampSet DrawQueue::LampsReaching(const Bounds& bounds) const {
 }
 
 void DrawQueue::Sort() {
+  // What the sun sees of the shadowed things in view: a caster outside it shades none of them. Fog hides all beyond
+  // its end.
+  const SunsView suns_view(lighting_->uniforms.to_sun);
+  const float depth = std::min(view_.far_clip, lighting_->fog_end);
+  const bool shades_any = lowest_receiver_ <= highest_receiver_;
+  const std::vector<Vec2> shaded =
+      shades_any ? suns_view.Outline(CornersBetweenHeights(view_, depth, lowest_receiver_, highest_receiver_))
+                 : std::vector<Vec2>();
   for (const auto& [draw, bounds] : possible_casters_) {
-    if (CastsShadowInView(bounds)) casters_.push_back(draw);
+    if (!CastsShadowInView(bounds)) continue;
+    if (shades_any && !SunsView::Near(shaded, suns_view.Outline(CornersOf(bounds)), shadow_reach_)) continue;
+    casters_.push_back(draw);
   }
   GroupByState(casters_);
   GroupByState(solids_);

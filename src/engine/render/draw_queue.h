@@ -76,6 +76,8 @@ class DrawQueue {
   /// Decided once all is added, when the lowest place that a shadow can fall on is known.
   std::vector<PossibleCaster> possible_casters_;
   float lowest_receiver_ = 0;
+  float highest_receiver_ = 0;
+  float shadow_reach_ = 0;  ///< Metres round a shadowed point where the shadow map is read for it.
   std::vector<MeshDraw> casters_;
   std::vector<MeshDraw> solids_;
   std::vector<MeshDraw> see_through_;

@@ -123,6 +123,29 @@ TEST_P(Picture, DrawsNoShadowThatFallsOutOfView) {
   EXPECT_GT(Renderer::Statistics().triangles, bare_floor) << "its shadow lies on the floor in view";
 }
 
+TEST_P(Picture, DrawsNoShadowThatPassesOutsideACornerOfTheView) {
+  // Looking down on a floor, with the sun low over the right and the back: a post's shadow falls across a corner of the
+  // view towards the left and the front.
+  camera->Owner()->SetLocalPose({0, 10, 0}, Euler(90, 0, 0), kOne);
+  Build<Light>("{rotation: [35.26, -45, 0], components: {Light: {type: directional}}}");
+  Cube({0, -0.05F, 0}, kGray, {60, 0.1F, 60})->cast_shadows = false;
+  Renderer::DrawFrame();
+  const int bare_floor = Renderer::Statistics().triangles;
+  const Vec2 corner = Vec2(camera->Aspect(), 1) * (10 * std::tan(30 * kDegToRad));  // Of the floor in view.
+
+  const Ref<MeshRenderer> past = Cube({corner.x + 2, 1, corner.y - 0.5F}, kGray, {0.2F, 2, 0.2F});
+  ASSERT_FALSE(past->IsVisible());
+  Renderer::DrawFrame();
+  EXPECT_EQ(Renderer::Statistics().triangles, bare_floor) << "its shadow passes the corner a metre away";
+
+  past->Owner()->SetLocalPosition({corner.x + 0.5F, 1, corner.y - 1.5F});
+  ASSERT_FALSE(past->IsVisible());
+  Renderer::DrawFrame();
+  EXPECT_GT(Renderer::Statistics().triangles, bare_floor) << "its shadow crosses the corner";
+  const Vec3 halfway(corner.x - 0.5F, 0, corner.y - 0.5F);
+  EXPECT_LT(At(halfway).g, At(halfway - Vec3(0, 0, 1)).g - 0.1F);
+}
+
 TEST_P(Picture, LeavesOutTheFacesTurnedFromTheEyeOrTheSun) {
   // The sun stands 20 degrees up behind the camera.
   Build<Light>("{rotation: [20, 0, 0], components: {Light: {type: directional}}}");
