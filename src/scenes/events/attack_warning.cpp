@@ -19,6 +19,8 @@ using namespace engine;
 namespace {
 
 constexpr float kImminentHours = 3;
+/// A sleeper is woken an hour before saving is refused, with time to save and make ready.
+constexpr float kWakeHours = kImminentHours + 1;
 constexpr float kMostHours = 9999999;
 /// Said to a survivor whom the attack wakes.
 constexpr char kWokenMessage[] = "怪物即将来袭，你从睡梦中惊醒。";
@@ -60,8 +62,9 @@ void L_碉堡怪物来袭提示::OnPhysicsStep() {
   if (!fieldEventData || !IsTableIndexed()) return;
   TimeEvents();
   const bool all_timed = std::ssize(floEvent) == FieldEventsAsset::kScheduledCount;
-  const bool was_imminent = std::exchange(m_怪物即将来袭, all_timed && floEvent.front().first < kImminentHours);
-  if (m_怪物即将来袭 && !was_imminent) WakeTheSleepers();
+  m_怪物即将来袭 = all_timed && floEvent.front().first < kImminentHours;
+  const bool was_near = std::exchange(is_near, all_timed && floEvent.front().first < kWakeHours);
+  if (is_near && !was_near) WakeTheSleepers();
   ShowCountdown();
   if (all_timed && floEvent.front().first <= 0) f_怪物来袭(floEvent.front().second);
 }
@@ -80,7 +83,7 @@ void L_碉堡怪物来袭提示::TimeEvents() {
 }
 
 void L_碉堡怪物来袭提示::WakeTheSleepers() {
-  // Asleep, the last three hours pass in seconds: the survivor would wake only in the fight.
+  // Asleep, the last hours pass in seconds: the survivor would wake only in the fight, or too late to save.
   for (const Ref<Thornvale::PlayerCharacter> player : Thornvale::PlayerCharacter::GetAll()) {
     if (!player->IsSleeping()) continue;
     player->StopSleep();

@@ -44,4 +44,5 @@ class L_碉堡怪物来袭提示 : public engine::Component {
 
   engine::Ref<engine::ui::CanvasGroup> m_canvasGroup;
   std::shared_ptr<Thornvale::FieldEventData> fieldEventData;  ///< Null during the first frame.
+  bool is_near = false;                                       ///< The attack is near enough to wake a sleeper.
 };

@@ -181,21 +181,20 @@ TEST(AttackWarning, CountsDownToTheNearestEventAndNeedsAllFiveToAttack) {
   EXPECT_EQ(Scheduled().select, 3);
 }
 
-TEST(AttackWarning, WakesASleeperWhenTheAttackDrawsNearAndOnlyThen) {
+TEST(AttackWarning, WakesASleeperWhileSavingIsStillAllowedAndOnlyThen) {
   Driver game;
   EnterShelter();
   for (const auto& entry : Scheduled().eventDatas) LetArriveIn(*entry, 50);
-  LetArriveIn(*Scheduled().eventDatas[0], 3.3F);
+  LetArriveIn(*Scheduled().eventDatas[0], 4.3F);
   const Ref<PlayerCharacter> player = PlayerCharacter::GetFirst();
   const auto sleep = Content::Load<ActionSleep>("actions/睡觉");
   player->Sleep(sleep);
   Step(2);
   ASSERT_TRUE(player->IsSleeping());
 
-  StepUntil([] { return L_碉堡怪物来袭提示::m_怪物即将来袭; });
-  Step(1);
-  EXPECT_FALSE(player->IsSleeping());
+  StepUntil([&] { return !player->IsSleeping(); });
   game.WaitForText("怪物即将来袭，你从睡梦中惊醒。");
+  EXPECT_FALSE(L_碉堡怪物来袭提示::m_怪物即将来袭);  // There is still time to save.
   // One who goes back to sleep has seen the warning, and sleeps into the fight.
   player->Sleep(sleep);
   StepSeconds(1);
