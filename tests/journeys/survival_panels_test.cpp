@@ -67,6 +67,7 @@ class Tour {
     Press("更多功能");
     Picture("functions");
     Press("消息记录");
+    if (phone) ExpectTouchSized("log");
     Press(Target::Named("MessageLog/Window/Close"));
     Press(Target::Named("PauseButton"));
     Picture("pause");
