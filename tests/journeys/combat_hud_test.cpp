@@ -11,6 +11,7 @@
 #include "fps/core/effects/ui_message_displayer.h"
 #include "fps/core/items/inventory.h"
 #include "kit/first_person.h"
+#include "kit/touch_targets.h"
 #include "support/journey.h"
 
 using namespace Brackfell;
@@ -207,6 +208,7 @@ TEST(Journey, CombatHudByTouch) {
     game.WaitForText("点击拾取");
     StepSeconds(0.3F);
     game.Picture("prompt");
+    ExpectTouchSized("prompt");
     game.Tap(Target::Named("Buttons/PickUp"));
     StepUntil([] { return BagPouch().GetItemCount("步枪弹") > 0; });
 
@@ -215,6 +217,7 @@ TEST(Journey, CombatHudByTouch) {
     game.FingerDown(0, "交换");
     StepSeconds(0.3F);
     game.Picture("swap");
+    ExpectTouchSized("swap");
     StepSeconds(0.4F);
     game.FingerUp(0);
     WaitUntilHolding("步枪");
@@ -234,6 +237,7 @@ TEST(Journey, CombatHudByTouch) {
     game.Tap(Target::Named("OpenBag"));
     game.WaitForText("背包空间");
     game.Picture("bag");
+    ExpectTouchSized("bag");
     game.Tap(Target::Named("Bag/Close"));
     game.Tap(Target::Named("PauseButton"));
     StepSeconds(0.3F);
@@ -272,5 +276,28 @@ TEST(Journey, ArenaPauseKeepsTheDeathPanelAndSettles) {
     StepSeconds(kOpeningFade);
     game.Click("放弃");  // Over the screen fader's cover.
     game.WaitForScene("避难所");
+  });
+}
+
+TEST(Journey, ArenaTouchControlsFadeWithTheDeadPlayer) {
+  Play({.scene = "竞技场", .width = 2400, .height = 1080, .phone = true}, [](Driver& game) {
+    StepSeconds(kOpeningFade);
+    const auto shown = [](const char* control) { return ui::GroupState::Of(*Scene::FindObject(control)).alpha; };
+    EXPECT_EQ(shown("TouchControls/Fire"), 1);
+
+    Fighter().ChangeHealth.Try({.Delta = -10'000});
+    game.WaitForText("你倒下了");
+    StepSeconds(kOpeningFade);
+    game.Picture("dead");
+    for (const char* control : {"TouchControls/Fire", "TouchControls/Joystick", "TouchControls/OpenBag"}) {
+      EXPECT_LT(shown(control), 0.01F) << control;
+    }
+    ExpectTouchSized("dead");
+
+    game.Tap("复活");
+    StepUntil([] { return Fighter().Health.Get() > 0; });
+    StepSeconds(kOpeningFade);
+    EXPECT_GT(shown("TouchControls/Heal"), 0.99F);
+    game.Tap("开火");
   });
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_audit.h"
 #include "kit/survival_screen.h"
+#include "kit/touch_targets.h"
 #include "support/journey.h"
 #include "survival/player/player_character.h"
 #include "survival/player/player_character_inventory.h"
@@ -56,6 +57,7 @@ void OpenTheWorkbenchBar(Driver& game) {
   game.WaitForText("护甲");
   StepSeconds(0.5f);
   CheckedPicture(game, fmt::format("workbench-{}", Screen::Width()));
+  ExpectTouchSized("workbench");
   const ui::Area bar = AreaOf(CraftPanel::Get(0)->Owner());
   for (const char* button : {"ViewControls/Far", "ViewControls/Middle", "ViewControls/Near"}) {
     const ui::Area below = AreaOf(Scene::FindObject(button));

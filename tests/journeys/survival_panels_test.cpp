@@ -2,6 +2,7 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/image.h"
 #include "kit/survival_screen.h"
+#include "kit/touch_targets.h"
 #include "support/journey.h"
 #include "survival/player/player_character.h"
 #include "survival/player/player_character_attribute.h"
@@ -18,7 +19,7 @@ namespace {
 /// Opens every panel in turn, and takes its picture.
 class Tour {
  public:
-  explicit Tour(Driver& game) : game(game) {}
+  Tour(Driver& game, bool phone) : game(game), phone(phone) {}
 
   void Items() {
     Picture("hud");
@@ -66,6 +67,7 @@ class Tour {
     Press("更多功能");
     Picture("functions");
     Press("消息记录");
+    if (phone) ExpectTouchSized("log");
     Press(Target::Named("MessageLog/Window/Close"));
     Press(Target::Named("PauseButton"));
     Picture("pause");
@@ -84,23 +86,25 @@ class Tour {
 
   void Picture(const std::string& moment) {
     CheckedPicture(game, fmt::format("{}-{}", moment, Screen::Width()));
+    if (phone) ExpectTouchSized(moment);
     for (const Ref<ItemSlot> cell : TheUI::Get()->GetComponentsInChildren<ItemSlot>()) {
       EXPECT_TRUE(cell->GetQuantity() == 0 || cell->icon->sprite) << cell->Path() << " has no picture";
     }
   }
 
   Driver& game;
+  bool phone;
 };
 
 TEST(Journey, SurvivalPanels) {
   for (const Start& start :
        {Start{.scene = "避难所"}, Start{.scene = "避难所", .width = 2400, .height = 1080, .phone = true}}) {
-    Play(start, [](Driver& game) {
+    Play(start, [&](Driver& game) {
       WaitForInterface();
       for (const char* item : {"工造锤", "旧照片", "浆果"}) GiveItem(item);
       GiveItem("树枝", 12);
       CellWith("浆果")->GetInventoryItem()->durability = 15;
-      Tour tour(game);
+      Tour tour(game, start.phone);
       tour.Items();
       tour.Crafting();
       tour.Facilities();

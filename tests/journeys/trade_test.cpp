@@ -18,6 +18,7 @@
 #include "frontend/shop/shop_panels.h"
 #include "kit/homestead.h"
 #include "kit/survival_screen.h"
+#include "kit/touch_targets.h"
 #include "kit/walking.h"
 #include "scenes/events/field_event_lattice.h"
 #include "scenes/events/gate.h"
@@ -37,6 +38,12 @@ using namespace Thornvale;
 PlayerData& Save() { return *PlayerData::Get(); }
 std::vector<std::shared_ptr<ShopItemData>>& Offers() { return Save().shop->m_物品列表; }
 InventoryData& RewardsBox() { return *PlayerSur::f_奖励栏数据(); }
+
+/// The panels of the trade are the phone's at every size, so every one of them has targets a thumb can hit.
+void CheckedPanel(Driver& game, const std::string& moment) {
+  CheckedPicture(game, moment);
+  ExpectTouchSized(moment);
+}
 
 void BuyTheSecondOffer(Driver& game) {
   ASSERT_EQ(Offers().size(), 5);
@@ -89,7 +96,7 @@ void SellSteel(Driver& game) {
   game.WaitForText("小背包不能出售！");
   game.Drag(CellWith("钢锭"), EmptyCell("SellBox"));
   game.WaitForText(fmt::format("售卖价格:{}", price));
-  CheckedPicture(game, "sell");
+  CheckedPanel(game, "sell");
   game.Click("全部售出");
   EXPECT_EQ(Save().m_金币, price);
   EXPECT_EQ(CountCarried("钢锭"), 0);
@@ -110,12 +117,12 @@ void WatchVideo(Driver& game) {
 
 void GetSuppliesForAVideo(Driver& game) {
   VisitFacility(game, Scene::Find<RePlayerShop>(), "使用");
-  CheckedPicture(game, "supplies");
+  CheckedPanel(game, "supplies");
   game.Click("材料");
   game.WaitForText("看广告获得【材料】补给。");
-  CheckedPicture(game, "offer");
+  CheckedPanel(game, "offer");
   game.Click("观看");
-  CheckedPicture(game, "video");
+  CheckedPanel(game, "video");
   game.Click("放弃奖励");
   StepSeconds(6);
   EXPECT_EQ(RewardsBox().GetItemCount(), 0);
@@ -128,7 +135,7 @@ void GetSuppliesForAVideo(Driver& game) {
   EXPECT_GE(RewardsBox().GetItemCount(), 3);
   for (const auto& [slot, entry] : RewardsBox().items)
     EXPECT_THAT(ShopAsset::Instance()->m_食物, testing::Contains(entry->GetItem()));
-  CheckedPicture(game, "rewards");
+  CheckedPanel(game, "rewards");
   game.Click("全部拾取");
   EXPECT_EQ(RewardsBox().GetItemCount(), 0);
   game.Click(Target::Named("RewardsBox/Close"));
@@ -137,7 +144,7 @@ void GetSuppliesForAVideo(Driver& game) {
 void ReplaceAnEventForAVideo(Driver& game) {
   VisitFacility(game, Gate::Instance, "怪物袭击");
   game.Click(Scene::FindObject("FieldEvents/Window/Body/Events")->Child(3));
-  CheckedPicture(game, "events");
+  CheckedPanel(game, "events");
   const auto& events = Save().fieldEventData->eventDatas;
   const float scheduled = events[2]->creationTime;
   game.Click("换一波");
@@ -156,12 +163,12 @@ TEST(Journey, ShopAndSupplies) {
   Play({.scene = "避难所", .adjust = adjust}, [](Driver& game) {
     StartWith({});
     VisitFacility(game, PlayerShop::Instance(), "购买");
-    CheckedPicture(game, "shop");
+    CheckedPanel(game, "shop");
     BuyTheSecondOffer(game);
     RefreshForFree(game);
     game.Click("立即刷新");
     game.WaitForText("感谢支持！可惜没有加载到广告。");
-    CheckedPicture(game, "no_video");
+    CheckedPanel(game, "no_video");
     game.Click("确认");
     CloseWindow(game, "Shop");
     StartWith({});

@@ -8,6 +8,7 @@
 #include "fps/core/bridge/fps_player.h"
 #include "fps/core/entity/player.h"
 #include "fps/ui/bag/fps_bag.h"
+#include "fps/ui/hud/ui_player_death.h"
 
 using namespace engine;
 
@@ -25,6 +26,7 @@ void FPS_MobileControl::Describe(Type<FPS_MobileControl>& type) {
   type.Field("joystick", &FPS_MobileControl::joystick).Required();
   type.Field("lookPad", &FPS_MobileControl::lookPad).Required();
   type.Field("canvasGroup", &FPS_MobileControl::canvasGroup);
+  type.Field("fadeSpeed", &FPS_MobileControl::fadeSpeed);
   type.Method("f_开始左侧开火", &FPS_MobileControl::f_开始左侧开火);
   type.Method("f_跳跃", &FPS_MobileControl::f_跳跃);
   type.Method("f_疾跑", &FPS_MobileControl::f_疾跑);
@@ -38,6 +40,17 @@ Ref<Player> FPS_MobileControl::m_player() { return Player::Instance(); }
 
 void FPS_MobileControl::OnCreated() {
   if (!canvasGroup) canvasGroup = GetComponent<ui::CanvasGroup>();
+}
+
+// A dead player's controls do nothing, so they go with the rest of the HUD.
+void FPS_MobileControl::OnFirstFrame() {
+  m_player()->Death.AddListener(this, [this] { FadeTo(0); });
+  m_player()->Respawn.AddListener(this, [this] { FadeTo(1); });
+}
+
+void FPS_MobileControl::FadeTo(float target) {
+  StopRoutine(m_Fader);
+  m_Fader = StartRoutine(Brackfell::UserInterface::FadeCanvasGroup(canvasGroup, target, fadeSpeed));
 }
 
 void FPS_MobileControl::OnFrame() {

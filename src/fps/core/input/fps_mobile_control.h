@@ -18,6 +18,7 @@ class FPS_MobileControl : public ComponentSingleGet<FPS_MobileControl> {
   engine::Ref<engine::ui::TouchJoystick> joystick;
   engine::Ref<engine::ui::TouchPad> lookPad;
   engine::Ref<engine::ui::CanvasGroup> canvasGroup;  ///< Its own, unless one is given.
+  float fadeSpeed = 4;  ///< Share of the remaining way a second, as the controls fade at death and back at a respawn.
   bool sprintButtonHeld = false;
 
   static void Describe(engine::Type<FPS_MobileControl>& type);
@@ -42,5 +43,10 @@ class FPS_MobileControl : public ComponentSingleGet<FPS_MobileControl> {
 
  private:
   void OnCreated() override;
+  void OnFirstFrame() override;
   void OnFrame() override;
+
+  void FadeTo(float target);
+
+  engine::RoutineHandle m_Fader;
 };

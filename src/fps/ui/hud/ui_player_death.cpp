@@ -28,14 +28,14 @@ void UI_PlayerDeath::OnFirstFrame() {
 
 void UI_PlayerDeath::FadeTo(float target) {
   StopRoutine(m_CanvasFader);
-  m_CanvasFader = StartRoutine(Fade(target));
+  m_CanvasFader = StartRoutine(FadeCanvasGroup(m_CanvasGroup, target, m_FadeSpeed));
 }
 
-Routine UI_PlayerDeath::Fade(float target) {
-  float alpha = m_CanvasGroup->alpha;
-  while (std::abs(alpha - target) > kAlphaTolerance) {
-    alpha = Lerp(alpha, target, m_FadeSpeed * Time::Delta());
-    m_CanvasGroup->alpha = alpha;
+Routine FadeCanvasGroup(Ref<ui::CanvasGroup> group, float target, float speed) {
+  float alpha = group->alpha;
+  while (group && std::abs(alpha - target) > kAlphaTolerance) {
+    alpha = Lerp(alpha, target, speed * Time::Delta());
+    group->alpha = alpha;
     co_await NextFrame();
   }
 }
