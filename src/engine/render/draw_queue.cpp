@@ -81,14 +81,19 @@ class SunsView {
       : across_(glm::normalize(glm::cross(to_sun, std::abs(to_sun.y) > 0.999F ? Vec3(1, 0, 0) : Vec3(0, 1, 0)))),
         along_(glm::cross(to_sun, across_)) {}
 
-  /// Of points in the world: anticlockwise, each corner once.
-  std::vector<Vec2> Outline(std::span<const Vec3> points) const {
-    std::vector<Vec2> flat;
+  /// Of points in the world: anticlockwise, each corner once. Into `hull`, whose room is kept from call to call, as
+  /// is that of the points' flat copy.
+  void Outline(std::span<const Vec3> points, std::vector<Vec2>& hull) {
+    std::vector<Vec2>& flat = flat_;
+    flat.clear();
+    hull.clear();
     for (const Vec3& point : points) flat.emplace_back(glm::dot(point, across_), glm::dot(point, along_));
     std::ranges::sort(flat, [](const Vec2& a, const Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    if (flat.size() < 3) return flat;
+    if (flat.size() < 3) {
+      hull = flat;
+      return;
+    }
     // Both halves of the hull, each from end to end, turning left only.
-    std::vector<Vec2> hull;
     for (int half = 0; half < 2; ++half) {
       const std::size_t start = hull.size();
       for (const Vec2& point : flat) {
@@ -98,7 +103,6 @@ class SunsView {
       hull.pop_back();
       std::ranges::reverse(flat);
     }
-    return hull;
   }
 
   /// Whether two outlines may come closer than `margin`; they do not where a band that wide runs between them.
@@ -128,6 +132,7 @@ class SunsView {
 
   Vec3 across_;
   Vec3 along_;
+  std::vector<Vec2> flat_;
 };
 
 /// The corners of the space that a view sees between two heights, no further ahead than `depth`.
@@ -294,15 +299,18 @@ LampSet DrawQueue::LampsReaching(const Bounds& bounds) const {
 void DrawQueue::Sort() {
   // What the sun sees of the shadowed things in view: a caster outside it shades none of them. Fog hides all beyond
   // its end.
-  const SunsView suns_view(lighting_->uniforms.to_sun);
+  SunsView suns_view(lighting_->uniforms.to_sun);
   const float depth = std::min(view_.far_clip, lighting_->fog_end);
   const bool shades_any = lowest_receiver_ <= highest_receiver_;
-  const std::vector<Vec2> shaded =
-      shades_any ? suns_view.Outline(CornersBetweenHeights(view_, depth, lowest_receiver_, highest_receiver_))
-                 : std::vector<Vec2>();
+  std::vector<Vec2> shaded;
+  if (shades_any) suns_view.Outline(CornersBetweenHeights(view_, depth, lowest_receiver_, highest_receiver_), shaded);
+  std::vector<Vec2> caster;
   for (const auto& [draw, bounds] : possible_casters_) {
     if (!CastsShadowInView(bounds)) continue;
-    if (shades_any && !SunsView::Near(shaded, suns_view.Outline(CornersOf(bounds)), shadow_reach_)) continue;
+    if (shades_any) {
+      suns_view.Outline(CornersOf(bounds), caster);
+      if (!SunsView::Near(shaded, caster, shadow_reach_)) continue;
+    }
     casters_.push_back(draw);
   }
   GroupByState(casters_);

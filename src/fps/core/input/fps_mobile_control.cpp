@@ -8,7 +8,7 @@
 #include "fps/core/bridge/fps_player.h"
 #include "fps/core/entity/player.h"
 #include "fps/ui/bag/fps_bag.h"
-#include "fps/ui/hud/ui_player_death.h"
+#include "fps/ui/hud/canvas_fade.h"
 
 using namespace engine;
 

@@ -3,16 +3,11 @@
 #include "engine/prelude.h"
 #include "engine/ui/canvas_group.h"
 #include "fps/core/entity/player.h"
+#include "fps/ui/hud/canvas_fade.h"
 
 using namespace engine;
 
 namespace Brackfell::UserInterface {
-
-namespace {
-
-constexpr float kAlphaTolerance = 0.001F;
-
-}  // namespace
 
 ENGINE_REGISTER(UI_PlayerDeath);
 
@@ -29,15 +24,6 @@ void UI_PlayerDeath::OnFirstFrame() {
 void UI_PlayerDeath::FadeTo(float target) {
   StopRoutine(m_CanvasFader);
   m_CanvasFader = StartRoutine(FadeCanvasGroup(m_CanvasGroup, target, m_FadeSpeed));
-}
-
-Routine FadeCanvasGroup(Ref<ui::CanvasGroup> group, float target, float speed) {
-  float alpha = group->alpha;
-  while (group && std::abs(alpha - target) > kAlphaTolerance) {
-    alpha = Lerp(alpha, target, speed * Time::Delta());
-    group->alpha = alpha;
-    co_await NextFrame();
-  }
 }
 
 }  // namespace Brackfell::UserInterface

@@ -8,9 +8,6 @@ class CanvasGroup;
 
 namespace Brackfell::UserInterface {
 
-/// Moves a group's alpha towards `target` by `speed` of the remaining way a second, until it is within a hair of it.
-engine::Routine FadeCanvasGroup(engine::Ref<engine::ui::CanvasGroup> group, float target, float speed);
-
 /// Fades the HUD out when the player dies, and in again at the respawn.
 class UI_PlayerDeath : public UserInterfaceBehaviour {
  public:
