@@ -61,3 +61,25 @@ TEST(Journey, EmptyGunsTwitchAtTheDryClick) {
     }
   });
 }
+
+TEST(Journey, TheDryClickGivesWayToTheReload) {
+  const auto save = [] {
+    ArmSurvivor({{"手枪弹", 12}, {"霰弹", 6}});
+    for (const char* gun : {"手枪", "霰弹枪"}) PlayerSur::f_物品栏数据()->AddItem(gun, 1, 100, gun, 0);
+    ASSERT_TRUE(Thornvale::PlayerData::Get()->Save());
+  };
+  Play({.scene = "靶场", .save = save}, [](Driver& game) {
+    StepSeconds(1.5F);
+    for (const auto& [gun, reloading] : {std::pair{"手枪", "EmptyReload"}, std::pair{"霰弹枪", "Open"}}) {
+      SCOPED_TRACE(gun);
+      Draw(game, gun);
+      const auto animator = Fighter().ActiveEquipmentItem.Get()->Owner()->GetComponent<Animator>();
+      game.Press(Key::MouseLeft);
+      EXPECT_TRUE(Fighter().Reload.Active());
+      Step(3);
+      EXPECT_EQ(animator->CurrentState().name.Text(), reloading);
+      StepUntil([] { return !Fighter().Reload.Active(); });
+      EXPECT_GT(LoadedRounds(), 0);
+    }
+  });
+}
