@@ -46,6 +46,7 @@ TEST(Journey, SwimmerStaysInView) {
     const Vec3 pond = PondCentre();
     WalkTo(game, pond, kPondRadius + 1.5F);
     ASSERT_FALSE(Player()->IsSwimming());
+    const Vec3 shore = Player()->Position();
     const Vec2 walker = HeadOnScreen(game);
     game.Picture("shore");
 
@@ -56,5 +57,9 @@ TEST(Journey, SwimmerStaysInView) {
     // The model sinks a metre, which the view would otherwise show some 40 pixels lower.
     EXPECT_NEAR(swimmer.y, walker.y, 12) << "the view sinks with the swimmer";
     EXPECT_NEAR(swimmer.x, walker.x, 12);
+
+    WalkTo(game, shore, 0.5F);
+    ASSERT_FALSE(Player()->IsSwimming());
+    EXPECT_NEAR(HeadOnScreen(game).y, walker.y, 12) << "the view rises again on the bank";
   });
 }
