@@ -39,8 +39,8 @@ TEST(Journey, WalkingUpToADropTakesIt) {
       taken_at = Distance(Player()->Position(), spot);
       return !bandages;
     });
-    Step(4);
-    game.Picture("taken");
+    Step(12);
+    game.Picture("taken");  // A glint where it lay, and its icon setting off for its cell.
     EXPECT_EQ(CountCarried("绷带"), 2);
     EXPECT_GT(taken_at, 0.5f) << "taken on the way, a step before the spot";
     EXPECT_FALSE(game.Sees("拾取 绷带")) << "walking over a stack takes no time and needs no word";
