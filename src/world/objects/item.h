@@ -19,7 +19,7 @@ struct DroppedItemData;
 class Item : public Registered<Item, ItemData, Craftable> {
  public:
   int quantity = 1;
-  /// Above 0.1 m, a player who comes this near picks it up unasked. A stack that the player's doing puts down within
+  /// Above 0.1 m, a player who comes this near picks it up unasked. A stack with a save record that appears within
   /// reach of a player, such as a drop or loot at their feet, waits until they have stepped away.
   float auto_collect_range = 0;
   bool snap_to_ground = true;
