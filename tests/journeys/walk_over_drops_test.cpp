@@ -1,6 +1,9 @@
 // Stacks on the ground go into the bag when the player walks up to them, but not while the player stands where they
 // fell.
 
+#include <string>
+#include <vector>
+
 #include "data/items/item_data.h"
 #include "kit/survival_screen.h"
 #include "kit/walking.h"

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "world/effects/spawn_fx.h"
-
 #include "world/objects/selectable.h"
 #include "world/world_fixture.h"
 
