@@ -109,14 +109,24 @@ TEST(ContentCoverage, TheListNamesRealTypesAndFieldsThatContentLeavesOut) {
       EXPECT_FALSE(IsNamed(*whole, words)) << name << " is listed, but content names it";
       continue;
     }
-    // Not a type, so a field: "Type.field".
+    // Not a type, so a field: "Type.field", or a field of a record that a field holds: "Type.record.field".
     ASSERT_NE(dot, std::string::npos) << name << " is no registered type";
-    const engine::TypeInfo* owner = Registered(name.substr(0, dot));
+    size_t split = dot;
+    const engine::TypeInfo* owner = Registered(name.substr(0, split));
+    while (!owner && split != 0 && (split = name.rfind('.', split - 1)) != std::string::npos) {
+      owner = Registered(name.substr(0, split));
+    }
     ASSERT_NE(owner, nullptr) << name << ": no registered type " << name.substr(0, dot);
-    const std::string field = name.substr(dot + 1);
-    const auto fields = owner->Fields();
-    EXPECT_TRUE(std::ranges::any_of(fields, [&](const engine::FieldInfo* info) { return info->name == field; }))
-        << name << ": " << owner->FullName() << " has no field " << field;
+    std::istringstream path(name.substr(split + 1));
+    for (std::string field; std::getline(path, field, '.');) {
+      ASSERT_NE(owner, nullptr) << name << ": " << field << " lies in no record";
+      const auto fields = owner->Fields();
+      const auto found =
+          std::ranges::find_if(fields, [&](const engine::FieldInfo* info) { return info->name == field; });
+      ASSERT_TRUE(found != fields.end()) << name << ": " << owner->FullName() << " has no field " << field;
+      const engine::ValueType& type = *(*found)->type;
+      owner = type.kind == engine::ValueType::Kind::kRecord ? &type.type() : nullptr;
+    }
   }
 }
 
