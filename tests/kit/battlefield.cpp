@@ -38,6 +38,14 @@ Ref<Mirelock::CharacterMotor> SpawnEnemy(const std::string& name, Vec3 position)
   return enemy->GetComponent<Mirelock::CharacterMotor>();
 }
 
+void RemoveMind(Ref<Mirelock::CharacterMotor> motor) {
+  for (const Ref<Component> part : motor->GetComponents<Component>()) {
+    const Component& component = *part;
+    const std::string type = NameOfType(typeid(component));
+    if (type.starts_with("Mirelock::AI") || type.ends_with("Brain")) DestroyImmediately(part);
+  }
+}
+
 float PlayerHealth() { return Brackfell::Player::Instance()->Health.Get(); }
 
 void PictureFrom(support::Driver& game, std::string_view moment, Vec3 eye, Vec3 subject) {

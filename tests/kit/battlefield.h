@@ -24,6 +24,8 @@ void LoadBattlefield(const std::string& children = "");
 
 /// An enemy from "templates/enemies/", facing the origin, once it has taken its attributes and its weapon's.
 engine::Ref<Mirelock::CharacterMotor> SpawnEnemy(const std::string& name, engine::Vec3 position);
+/// Takes away an enemy's mind, so that only the test gives it orders.
+void RemoveMind(engine::Ref<Mirelock::CharacterMotor> motor);
 
 float PlayerHealth();
 

@@ -38,11 +38,7 @@ constexpr Vec3 kMiddleOfTheHead{0, .18F, .03F};
 /// An enemy without its mind, so that only the test gives it orders.
 Ref<CharacterMotor> Puppet(const std::string& name, Vec3 position) {
   const Ref<CharacterMotor> motor = SpawnEnemy(name, position);
-  for (const Ref<Component> part : motor->GetComponents<Component>()) {
-    const Component& component = *part;
-    const std::string type = NameOfType(typeid(component));
-    if (type.starts_with("Mirelock::AI") || type.ends_with("Brain")) DestroyImmediately(part);
-  }
+  RemoveMind(motor);
   motor->IsEquipped = true;
   motor->SetBodyTarget(kPlayerChest);
   motor->SetAimTarget(kPlayerChest);
