@@ -6,12 +6,15 @@
 
 #include "data/save/field_event_data.h"
 #include "data/save/player_data.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/platform.h"
 #include "engine/prelude.h"
+#include "engine/render/camera.h"
 #include "kit/gunfight.h"
 #include "kit/homestead.h"
 #include "kit/person.h"
 #include "kit/survival_screen.h"
+#include "scenes/enemies/npc.h"
 #include "scenes/events/field_event_lattice.h"
 #include "scenes/events/field_events_asset.h"
 #include "scenes/events/gate.h"
@@ -28,7 +31,8 @@ using namespace Thornvale;
 constexpr int kSeeds[] = {2, 5, 8, 13, 21, 34, 55, 89};
 constexpr int kWinsNeeded = 6;
 constexpr char kSidearm[] = "手枪";
-constexpr float kAttackHours = 0.2F;  ///< How soon the first attack comes, once brought near.
+constexpr float kPictureDistance = 10;  ///< Metres.
+constexpr float kAttackHours = 0.2F;    ///< How soon the first attack comes, once brought near.
 
 std::vector<std::shared_ptr<EventBaseData>>& Events() { return PlayerData::Get()->fieldEventData->eventDatas; }
 
@@ -76,6 +80,17 @@ void BringTheFirstAttackNear() {
   ASSERT_TRUE(save->Save());
 }
 
+/// Whether an enemy stands uncovered in the middle of the view, near enough to be made out.
+bool AFoeFacesTheView() {
+  return std::ranges::any_of(StandingEnemies(), [](Ref<NPC> enemy) {
+    const Vec3 chest = enemy->Position() + kUp;
+    const Vec3 point = Camera::Main()->WorldToViewportPoint(chest);
+    if (Physics::Linecast(Camera::Main()->Position(), chest, LayerMask::Of(0), Triggers::kIgnore)) return false;
+    return point.z > 0 && point.z < kPictureDistance && std::abs(point.x - 0.5F) < 0.2F &&
+           std::abs(point.y - 0.5F) < 0.3F;
+  });
+}
+
 /// A fight of a new game, and how it is reached from the shelter.
 struct Fight {
   std::function<void(Driver&)> set_out;
@@ -102,9 +117,15 @@ Tally FightOnEverySeed(const Fight& fight) {
       fight.set_out(game);
       Draw(game, kSidearm);
       Person person(game, static_cast<unsigned>(seed));
-      *won = person.FightUntil([&] { return game.Sees(fight.won); });
+      bool pictured = seed != kSeeds[0];
+      *won = person.FightUntil([&] {
+        if (!pictured && AFoeFacesTheView()) {
+          game.Picture("fight");
+          pictured = true;
+        }
+        return game.Sees(fight.won);
+      });
       *wounds = person.Taken();
-      if (seed == kSeeds[0]) game.Picture("fight");
     });
     tally->won += *won ? 1 : 0;
     tally->wounds.taken += wounds->taken;
