@@ -16,6 +16,9 @@ using namespace engine;
 using namespace kit;
 using namespace support;
 
+/// The share of the screen's height, from its bottom, that the bar of held items covers.
+constexpr float kHeldItemsBar = 0.1F;
+
 /// Where the head of an enemy that strikes the player stands in his level view, at the lowest of its blows.
 struct Blow {
   float lowest_head = kInfinity;  ///< Of the screen's height, from its bottom.
@@ -44,7 +47,7 @@ TEST(Journey, MeleeEnemiesStrikeWhereALevelViewSeesTheirHeads) {
           30);
     });
     fmt::print("{}: nearest {:.2f} m, lowest head {:.2f}\n", kind, blow->nearest, blow->lowest_head);
-    EXPECT_GT(blow->lowest_head, 0) << kind;
+    EXPECT_GT(blow->lowest_head, kHeldItemsBar) << kind;
   }
 }
 

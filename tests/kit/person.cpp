@@ -54,7 +54,7 @@ bool IsInView(Ref<NPC> enemy) { return IsInSight(HeadOf(enemy)) || IsInSight(Che
 
 bool IsBelowTheScreen(Vec3 point) {
   const Vec3 viewport = View()->WorldToViewportPoint(point);
-  return viewport.z > 0 && viewport.y < 0;
+  return viewport.z > 0 && viewport.y < 0 && viewport.x >= 0 && viewport.x <= 1;
 }
 
 /// Degrees to the right and upward, from where the view points to `point`.
