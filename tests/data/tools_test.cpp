@@ -179,14 +179,14 @@ TEST(PanelPointMove, ThePanelFollowsTheDragInTheUnitsOfAScaledCanvas) {
       support::Step();
     }
   };
-  constexpr float kDragThreshold = 10;  // Canvas units within which the drag has not yet begun.
+  // The drag begins some way from the press, and the panel still keeps up with the whole of the pointer's way.
   game.Hover(centre);
   game.KeyDown(Key::MouseLeft);
   move_pointer(centre, centre + Vec2(200, 100));
-  EXPECT_NEAR(Distance(panel->AnchoredPosition(), start + Vec2(100, 50)), 0, kDragThreshold);  // Scaled up twice.
+  EXPECT_NEAR(Distance(panel->AnchoredPosition(), start + Vec2(100, 50)), 0, 0.01);  // Scaled up twice.
   move_pointer(centre + Vec2(200, 100), centre);
   game.KeyUp(Key::MouseLeft);
-  EXPECT_NEAR(Distance(panel->AnchoredPosition(), start), 0, kDragThreshold);
+  EXPECT_NEAR(Distance(panel->AnchoredPosition(), start), 0, 0.01);
 }
 
 TEST(ChatLinkListener, ALinkTextOutsideTheListStillScrollsIt) {

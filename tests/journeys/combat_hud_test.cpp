@@ -162,7 +162,7 @@ TEST(Journey, WheelAndPause) {
     WaitUntilHolding("手枪");
     EXPECT_TRUE(Screen::CursorLocked());
     EXPECT_TRUE(game.Sees("x 5"));
-    EXPECT_FALSE(game.Sees("交换"));
+    EXPECT_EQ(std::ranges::count(game.Texts(), "交换"), 0) << "no swap button";  // The instructions name it too.
     game.Picture("hud");
     ChooseKnifeFromWheel(game);
     LookIntoBag(game);

@@ -89,8 +89,9 @@ void UseBareHands(Driver& game) {
 }
 
 void TryTheRangeExtras(Driver& game) {
-  game.Press(Key::F12);
   game.WaitForText("to hide the instructions");
+  game.Press(Key::F12);
+  game.WaitForText("to show the instructions");
   TakeOut("手枪");
   const auto plain = Part("Model")->GetComponent<MeshRenderer>()->model;
   game.Press(Key::U);

@@ -111,16 +111,19 @@ TEST(Journey, GatherEatSave) {
 TEST(Journey, PicksUpOnTheMove) {
   Play({.scene = kShelter}, [&](Driver& game) {
     WaitForInterface();
-    ASSERT_FALSE(Lying("浆果").empty());
-    const Ref<Item> berries = Lying("浆果")[0];
-    const int picked = berries->quantity;
-    WalkTo(game, berries->Position(), 0.5f);
+    // Walking up to a stack takes it unasked; one put down at the player's feet waits for them to step away, so
+    // here only the action key can take it back.
+    ChooseAction(game, "绷带", "丢弃");
+    game.WaitForText("丢弃 绷带X2");
+    StepSeconds(0.5f);
+    ASSERT_EQ(Lying("绷带").size(), 1U);
+    const Ref<Item> bandages = Lying("绷带")[0];
     game.KeyDown(Key::W);
     game.Press(Key::Space);
-    game.WaitForText(fmt::format("拾取 浆果X{}", picked));
+    game.WaitForText("拾取 绷带X2");
     game.KeyUp(Key::W);
-    EXPECT_FALSE(berries);
-    EXPECT_EQ(CountCarried("浆果"), picked);
+    EXPECT_FALSE(bandages);
+    EXPECT_EQ(CountCarried("绷带"), 2);
   });
 }
 

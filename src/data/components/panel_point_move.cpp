@@ -9,8 +9,9 @@ ENGINE_REGISTER(PanelPointMove);
 
 void PanelPointMove::Describe(Type<PanelPointMove>& type) { type.Field("target", &PanelPointMove::target).Required(); }
 
+// From where the finger went down: a drag begins only some way from there, and the panel must not lag by that much.
 void PanelPointMove::OnBeginDrag(const ui::PointerEvent& event) {
-  offset = InCanvasUnits(event.position) - target->AnchoredPosition();
+  offset = InCanvasUnits(event.press_position) - target->AnchoredPosition();
 }
 
 void PanelPointMove::OnDrag(const ui::PointerEvent& event) {

@@ -143,8 +143,18 @@ void Item::OnFrame() {
   if (IsWornOut()) {
     DestroyItem();
   } else if (auto_collect_range > kLeastCollectRange) {
-    const Ref<PlayerCharacter> player = PlayerCharacter::GetNearest(Position(), auto_collect_range);
-    if (player) player->Inventory()->AutoTakeItem(this);
+    CollectWhenApproached();
+  }
+}
+
+void Item::CollectWhenApproached() {
+  const Ref<PlayerCharacter> player = PlayerCharacter::GetNearest(Position(), auto_collect_range);
+  if (!player) {
+    approachable = true;
+  } else if (approachable || !was_spawned) {
+    // What lay in the level before the player came needs no stepping away; a stack dropped at the player's feet
+    // would otherwise go straight back into the bag.
+    player->Inventory()->AutoTakeItem(this);
   }
 }
 

@@ -19,7 +19,9 @@ struct DroppedItemData;
 class Item : public Registered<Item, ItemData, Craftable> {
  public:
   int quantity = 1;
-  float auto_collect_range = 0;  ///< Above 0.1 m, a player this near picks it up unasked.
+  /// Above 0.1 m, a player who comes this near picks it up unasked. A stack with a save record that appears within
+  /// reach of a player, such as a drop or loot at their feet, waits until they have stepped away.
+  float auto_collect_range = 0;
   bool snap_to_ground = true;
   engine::Ref<engine::AudioClip> take_audio;
   engine::Ref<engine::SceneObject> take_fx;
@@ -61,9 +63,11 @@ class Item : public Registered<Item, ItemData, Craftable> {
   void OnUse(engine::Ref<PlayerCharacter> character);
   engine::Routine CheckDropLimit();
   bool IsWornOut() const;
+  void CollectWhenApproached();
 
   std::shared_ptr<DroppedItemData> droppedItemData;
-  bool gone = false;  ///< `DestroyItem` has run; the object lasts until the frame ends.
+  bool gone = false;          ///< `DestroyItem` has run; the object lasts until the frame ends.
+  bool approachable = false;  ///< No player has been within `auto_collect_range` at some frame since it appeared.
 
   static inline engine::Instances<Item> item_list;
 };

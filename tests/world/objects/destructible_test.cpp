@@ -115,6 +115,14 @@ TEST_F(DestructibleTest, ASpawnerKeepsItsTimerAndStopsWhenFull) {
   EXPECT_EQ(Dropped("羽毛"), 2);
 }
 
+TEST_F(DestructibleTest, ASpawnerSavesItsTimerAsItStandsAfterAnAttempt) {
+  Place<Spawner>("spawner", "nest", kSpot, "Spawner: {spawn_data: [items/羽毛], spawn_interval: 2, spawn_radius: 3}");
+  TheGame::Get()->SetGameSpeedMultiplier(150);
+  ASSERT_TRUE(StepsTo([] { return Dropped("羽毛") == 1; }, 5));
+  // A save taken in the frame of the attempt must not bring the spawner back already due.
+  EXPECT_LT(PlayerData::Get()->GetCustomFloat("nest_timer"), 0.5f);
+}
+
 TEST_F(DestructibleTest, AnArrowPassesItsShooterAndSceneryAndHurtsOnlyTheFirstTarget) {
   const auto target = [](std::string_view uid, float x) {
     return Place<Destructible>("nature/pine", uid, {x, 0, 5}, "Destructible: {attack_melee_only: false}");

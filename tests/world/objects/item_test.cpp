@@ -1,5 +1,9 @@
 #include "world/objects/item.h"
 
+#include <functional>
+#include <vector>
+
+#include "world/effects/spawn_fx.h"
 #include "world/objects/selectable.h"
 #include "world/world_fixture.h"
 
@@ -57,6 +61,42 @@ TEST_F(DroppedItemTest, APlacedItemIsCollectedOnceAndStaysGone) {
   place();
   EXPECT_EQ(player->InventoryData()->CountItem("绳子"), 2);
   EXPECT_EQ(Dropped("绳子"), 0);
+}
+
+TEST_F(DroppedItemTest, APlayerWhoComesNearCollectsItButNotWhatLandsAtTheirFeet) {
+  struct Case {
+    const char* what;
+    std::function<Ref<Item>()> drop;
+  };
+  const std::vector<Case> cases{
+      {"a stack put down", [] { return Item::Create(ItemData::Get("绳子"), kZero, 2, 1, "rope"); }},
+      {"loot",
+       [] {
+         return Item::Create(ItemData::Get("绳子"), {0, 0, 0.5f}, 2);
+       }},
+      {"a stack kept by the save", [this] {
+         Item::Create(ItemData::Get("绳子"), kZero, 2, 1, "rope");
+         Enter();
+         return Item::GetByUID("rope");
+       }}};
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.what);
+    player->Owner()->SetPosition(kZero);
+    const Ref<Item> rope = one.drop();
+    StepSeconds(1);
+    ASSERT_TRUE(rope) << "stays while the player stands on it";
+
+    player->Owner()->SetPosition({1.2f, 0, 0});
+    Step(2);
+    ASSERT_TRUE(rope) << "out of reach";
+    const int glints = static_cast<int>(Scene::FindAll<SpawnFX>().size());
+    player->Owner()->SetPosition({0.6f, 0, 0});
+    Step(2);
+    EXPECT_FALSE(rope);
+    EXPECT_EQ(player->InventoryData()->CountItem("绳子"), 2);
+    EXPECT_GT(static_cast<int>(Scene::FindAll<SpawnFX>().size()), glints) << "the take effect is made";
+    player->InventoryData()->RemoveItem("绳子", 2);
+  }
 }
 
 }  // namespace

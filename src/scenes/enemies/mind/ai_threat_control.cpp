@@ -19,17 +19,28 @@ void AIThreatControl::Describe(Type<AIThreatControl>& type) {
   type.Method("OnFriendFoundEnemy", &AIThreatControl::OnFriendFoundEnemy);
   type.Method("ToOverrideThreat", &AIThreatControl::ToOverrideThreat);
   type.Method("ToSetThreatReference", &AIThreatControl::ToSetThreatReference);
+  type.Method("ToForget", &AIThreatControl::ToForget);
 }
 
 void AIThreatControl::OnSeeActor(Ref<Actor> actor) { Remember(actor, actor->Position(), true); }
 
-void AIThreatControl::OnUnseeActor(Ref<Actor> actor) { Remember(actor, actor->Position(), false); }
+void AIThreatControl::OnUnseeActor(Ref<Actor> actor) {
+  // One that was forgotten while in view is not remembered when it leaves.
+  const ActorMemory* known = Find(actor);
+  if (known && known->IsVisible) Remember(actor, actor->Position(), false);
+}
 
 void AIThreatControl::OnFriendFoundEnemy(Ref<Actor> ally) {
   const Ref<BaseBrain> brain = ally->GetComponent<BaseBrain>();
   if (!brain || !brain->Threat()) return;
   const ActorMemory* known = Find(brain->Threat());
   if (!known || !known->IsVisible) Remember(brain->Threat(), brain->LastKnownThreatPosition(), false);
+}
+
+void AIThreatControl::ToForget() {
+  _memory.clear();
+  _previous = nullptr;
+  _threatOverride = nullptr;
 }
 
 AIThreatControl::ActorMemory* AIThreatControl::Find(Ref<Actor> actor) {

@@ -34,6 +34,8 @@ class AIThreatControl : public AIBase {
   void OnFriendFoundEnemy(engine::Ref<Actor> ally);
   void ToOverrideThreat(engine::Ref<Actor> actor) { _threatOverride = actor; }
   void ToSetThreatReference(engine::Ref<Actor> actor) { _reference = actor; }
+  /// The brain's order to drop its threat, as when the player dies: what is known now would only bring it back.
+  void ToForget();
 
   ActorMemory* Find(engine::Ref<Actor> actor);
   void Remember(engine::Ref<Actor> actor, engine::Vec3 position, bool isVisible);
