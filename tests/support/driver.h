@@ -66,13 +66,14 @@ class Driver {
 
   /// Where `target` is on the screen, once it has appeared.
   engine::Vec2 PointOf(const Target& target);
+  /// How far the view turns for a pixel of mouse motion, measured by a small look the first time.
+  float DegreesPerPixel();
 
  private:
   static constexpr float kGestureTime = 0.25F;  ///< Seconds.
 
   void MoveMouse(engine::Vec2 point);
   void PlaceFinger(int finger, engine::Vec2 point);
-  float DegreesPerPixel();
 
   engine::Vec2 mouse;
   float degrees_per_pixel = 0;  ///< Of looking; 0 until measured.
