@@ -93,6 +93,7 @@ bool AFoeFacesTheView() {
 
 /// A fight of a new game, and how it is reached from the shelter.
 struct Fight {
+  const char* name;  ///< Of its picture.
   std::function<void(Driver&)> set_out;
   const char* won;  ///< What the screen says when it is won.
   bool attack = false;
@@ -120,7 +121,7 @@ Tally FightOnEverySeed(const Fight& fight) {
       bool pictured = seed != kSeeds[0];
       *won = person.FightUntil([&] {
         if (!pictured && AFoeFacesTheView()) {
-          game.Picture("fight");
+          game.Picture(fight.name);
           pictured = true;
         }
         return game.Sees(fight.won);
@@ -145,16 +146,14 @@ Tally FightOnEverySeed(const Fight& fight) {
 
 constexpr char kEncounterWon[] = "战斗结束，正在打扫战场";
 
-TEST(Journey, FairFirstFightsAmbush) {
-  EXPECT_GE(FightOnEverySeed({.set_out = SetOutToAmbush, .won = kEncounterWon}).won, kWinsNeeded);
-}
-
-TEST(Journey, FairFirstFightsAttack) {
-  EXPECT_GE(FightOnEverySeed({.set_out = AwaitTheAttack, .won = kEncounterWon, .attack = true}).won, kWinsNeeded);
-}
-
-TEST(Journey, FairFirstFightsVillage) {
-  EXPECT_GE(FightOnEverySeed({.set_out = SetOutToTheVillage, .won = "目标已完成"}).won, kWinsNeeded);
+TEST(Journey, FairFirstFights) {
+  EXPECT_GE(FightOnEverySeed({.name = "ambush", .set_out = SetOutToAmbush, .won = kEncounterWon}).won, kWinsNeeded)
+      << "the first ambush";
+  EXPECT_GE(FightOnEverySeed({.name = "attack", .set_out = AwaitTheAttack, .won = kEncounterWon, .attack = true}).won,
+            kWinsNeeded)
+      << "the first attack";
+  EXPECT_GE(FightOnEverySeed({.name = "village", .set_out = SetOutToTheVillage, .won = "目标已完成"}).won, kWinsNeeded)
+      << "废弃村庄 at strength 1";
 }
 
 }  // namespace

@@ -58,15 +58,6 @@ bool IsBelowTheScreen(Vec3 point) {
 }
 
 /// Degrees to the right and upward, from where the view points to `point`.
-Vec2 TurnTo(Vec3 point) {
-  const auto heading = [](Vec3 direction) {
-    return Vec2(std::atan2(direction.x, direction.z), std::atan2(direction.y, Length(Flat(direction)))) * kRadToDeg;
-  };
-  const Vec2 now = heading(View()->Forward());
-  const Vec2 wanted = heading(point - Eye());
-  return {DeltaAngle(now.x, wanted.x), wanted.y - now.y};
-}
-
 Ref<NPC> Nearest() {
   const std::vector<Ref<NPC>> enemies = StandingEnemies();
   if (enemies.empty()) return nullptr;

@@ -45,14 +45,14 @@ Vec2 HeadingOf(Vec3 direction) {
   return Vec2(std::atan2(direction.x, direction.z), std::atan2(direction.y, Length(Flat(direction)))) * kRadToDeg;
 }
 
+}  // namespace
+
 Vec2 TurnTo(Vec3 world_point) {
   const Ref<Camera> camera = Camera::Main();
   const Vec2 now = HeadingOf(camera->Forward());
   const Vec2 wanted = HeadingOf(world_point - camera->Position());
   return {DeltaAngle(now.x, wanted.x), wanted.y - now.y};
 }
-
-}  // namespace
 
 Driver::Driver() {
   Platform::SetLinkOpener([this](const std::string& url) {

@@ -81,4 +81,7 @@ class Driver {
   std::vector<std::string> opened_links;
 };
 
+/// How far the main camera's view must turn, in degrees of yaw and pitch (up is positive), to face `world_point`.
+engine::Vec2 TurnTo(engine::Vec3 world_point);
+
 }  // namespace support
