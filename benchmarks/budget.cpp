@@ -1,15 +1,30 @@
 #include "budget.h"
 
+#include <fmt/format.h>
+#include <semaphore.h>
+
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <limits>
+#include <memory>
+#include <system_error>
 
 #include "support/fixture.h"
 
 namespace {
 
-constexpr int kRepetitions = 5;
-constexpr double kSecondsPerRepetition = 0.1;
+/// Turns of each side after the two that warm up and size them: as many as fit in some seconds by the wall clock,
+/// within bounds, since an iteration of some budgets takes a second.
+constexpr int kTurns = 35;
+constexpr int kFewestTurns = 9;
+constexpr double kSecondsForTurns = 5;
+/// About how many seconds by the wall clock the longer side of a turn takes. Short turns see the same machine as the
+/// other side's turns beside them.
+constexpr double kTurnSeconds = 0.04;
 constexpr double kFailed = std::numeric_limits<double>::quiet_NaN();
 
 std::vector<const Budget*>& Declared() {
@@ -17,26 +32,28 @@ std::vector<const Budget*>& Declared() {
   return budgets;
 }
 
-/// Prints the fastest repetition, which is the one that the rest of the machine disturbed least.
-class FastestRunReporter : public benchmark::BenchmarkReporter {
- public:
-  double seconds = kFailed;
+double WallSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
-  bool ReportContext(const Context&) override { return true; }
+/// Of all the process's threads: the navigation bake leaves its work to others.
+double ProcessSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      seconds = std::fmin(seconds, run.cpu_accumulated_time / static_cast<double>(run.iterations));
-      name = run.run_name.function_name;
-    }
+void Await(sem_t& semaphore) {
+  while (sem_wait(&semaphore) != 0) {
+    if (errno != EINTR) throw std::system_error(errno, std::generic_category(), "sem_wait");
   }
+}
 
-  void Finalize() override { std::printf("%-32s %12.2f us\n", name.c_str(), seconds * 1e6); }
-
- private:
-  std::string name;
-};
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
 
 double MeasureApart(const std::function<double()>& measure) {
   const support::Carried<double> result(kFailed);
@@ -47,27 +64,145 @@ double MeasureApart(const std::function<double()>& measure) {
   return passed ? *result : kFailed;
 }
 
-double SecondsPerIteration(const std::string& name, const Budget::Timed& timed) {
-  return MeasureApart([&] {
-    // Of all threads: the navigation bake leaves its work to others.
-    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the library owns what it registers.
-    benchmark::RegisterBenchmark(name.c_str(), timed)
-        ->MeasureProcessCPUTime()
-        ->Repetitions(kRepetitions)
-        ->MinTime(kSecondsPerRepetition);
-    FastestRunReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter, "all");
-    return reporter.seconds;
-  });
+}  // namespace
+
+/// Where the two sides of a ratio and the process that measures them pass the turn, in memory that all three share.
+struct TurnBoard {
+  std::array<sem_t, 2> go;
+  sem_t done;
+  bool stop;
+  int turn;
+  /// Of the coming turn, which with none lasts `kTurnSeconds`. Both sides run as many, so that where each iteration
+  /// moves the game on, their turns cover the same stretch of it.
+  long iterations_per_turn;
+  std::array<std::array<double, kTurns + 1>, 2> seconds;  ///< Of the process's time.
+  std::array<std::array<double, kTurns + 1>, 2> wall_seconds;
+  std::array<std::array<long, kTurns + 1>, 2> iterations;
+};
+
+void TimedLoop::PauseTiming() {
+  if (timing) seconds += ProcessSeconds() - resumed;
+  timing = false;
+}
+
+void TimedLoop::ResumeTiming() {
+  timing = true;
+  resumed = ProcessSeconds();
+}
+
+bool TimedLoop::Continue() {
+  PauseTiming();
+  ++iterations;
+  const bool turn_is_over =
+      iterations_per_turn > 0 ? iterations >= iterations_per_turn : WallSeconds() - turn_began >= kTurnSeconds;
+  if (!in_turn || turn_is_over) {
+    if (in_turn) EndTurn();
+    Await(board.go.at(side));
+    if (board.stop) return false;
+    in_turn = true;
+    iterations_per_turn = board.iterations_per_turn;
+    turn_began = WallSeconds();
+    seconds = 0;
+    iterations = 0;
+  }
+  ResumeTiming();
+  return true;
+}
+
+void TimedLoop::EndTurn() {
+  board.seconds.at(side).at(board.turn) = seconds;
+  board.wall_seconds.at(side).at(board.turn) = WallSeconds() - turn_began;
+  board.iterations.at(side).at(board.turn) = iterations;
+  in_turn = false;
+  sem_post(&board.done);
+}
+
+namespace {
+
+using Sides = std::array<std::unique_ptr<support::SandboxedProcess>, 2>;
+
+/// Waits for the side whose turn it is, and answers false if either has ended meanwhile.
+bool AwaitTurn(TurnBoard& board, Sides& sides) {
+  constexpr int kCheckSeconds = 1;
+  timespec due{};
+  for (;;) {
+    clock_gettime(CLOCK_REALTIME, &due);
+    due.tv_sec += kCheckSeconds;
+    if (sem_timedwait(&board.done, &due) == 0) return true;
+    if (errno == EINTR) continue;
+    if (errno != ETIMEDOUT) throw std::system_error(errno, std::generic_category(), "sem_timedwait");
+    if (sides[0]->HasEnded() || sides[1]->HasEnded()) return false;
+  }
+}
+
+/// Prints the median of `values`, with the range of the middle half of them.
+void PrintSpread(const std::string& name, std::vector<double> values, double scale, const char* unit) {
+  std::ranges::sort(values);
+  const auto at = [&](double share) { return values[static_cast<size_t>(share * (values.size() - 1))] * scale; };
+  fmt::print("{:<32} {:>12.2f} {} (middle half {:.2f} to {:.2f})\n", name, Median(values) * scale, unit, at(0.25),
+             at(0.75));
+}
+
+double MeasureInTurns(const std::string& name, const Budget::Timed& measured, const Budget::Timed& baseline) {
+  const std::shared_ptr<void> memory = support::AllocateShared(sizeof(TurnBoard));
+  auto& board = *static_cast<TurnBoard*>(memory.get());
+  for (sem_t& go : board.go) sem_init(&go, 1, 0);
+  sem_init(&board.done, 1, 0);
+
+  const std::array<const Budget::Timed*, 2> timed = {&measured, &baseline};
+  Sides sides;
+  for (int side = 0; side < 2; ++side) {
+    sides.at(side) = std::make_unique<support::SandboxedProcess>([&, side] {
+      support::PrepareProcess();
+      TimedLoop loop(board, side);
+      (*timed.at(side))(loop);
+    });
+  }
+  // In the first turn each side warms up for its time. In the second the measured side runs for its time and the
+  // baseline as often, which tells how many iterations fill a turn.
+  const auto take_turn = [&](int side) {
+    sem_post(&board.go.at(side));
+    return AwaitTurn(board, sides);
+  };
+  board.iterations_per_turn = 0;
+  if (!take_turn(0) || !take_turn(1)) return kFailed;
+  if (!take_turn(0)) return kFailed;
+  board.iterations_per_turn = board.iterations[0][0];
+  if (!take_turn(1)) return kFailed;
+  const double longer = std::max(board.wall_seconds[0][0], board.wall_seconds[1][0]);
+  board.iterations_per_turn =
+      std::max(1L, std::lround(static_cast<double>(board.iterations_per_turn) * kTurnSeconds / longer));
+
+  const double began = WallSeconds();
+  int turns = 0;
+  for (board.turn = 1; board.turn <= kTurns; ++board.turn) {
+    for (int i = 0; i < 2; ++i) {
+      if (!take_turn((board.turn + i) % 2)) return kFailed;  // Each side goes first in every other turn.
+    }
+    turns = board.turn;
+    if (turns >= kFewestTurns && WallSeconds() - began >= kSecondsForTurns) break;
+  }
+  board.stop = true;
+  for (sem_t& go : board.go) sem_post(&go);
+  const bool measured_passed = sides[0]->Wait();
+  if (!sides[1]->Wait() || !measured_passed) return kFailed;
+
+  std::array<std::vector<double>, 2> per_iteration;
+  for (int side = 0; side < 2; ++side) {
+    for (int turn = 1; turn <= turns; ++turn) {
+      per_iteration.at(side).push_back(board.seconds.at(side).at(turn) /
+                                       static_cast<double>(board.iterations.at(side).at(turn)));
+    }
+  }
+  PrintSpread(name + "/measured", per_iteration[0], 1e6, "us");
+  PrintSpread(name + "/baseline", per_iteration[1], 1e6, "us");
+  return Median(per_iteration[0]) / Median(per_iteration[1]);
 }
 
 }  // namespace
 
 Budget::Budget(std::string name, Limit limit, Timed measured, Timed baseline) : name(name), limit(limit) {
-  measure = [=] {
-    const double seconds = SecondsPerIteration(name + "/measured", measured);
-    return seconds / SecondsPerIteration(name + "/baseline", baseline);
-  };
+  measure = [=] { return MeasureInTurns(name, measured, baseline); };
   Declared().push_back(this);
 }
 
