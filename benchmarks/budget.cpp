@@ -25,6 +25,10 @@ constexpr double kSecondsForTurns = 5;
 /// About how many seconds by the wall clock the longer side of a turn takes. Short turns see the same machine as the
 /// other side's turns beside them.
 constexpr double kTurnSeconds = 0.04;
+/// Each side's figure is the time of the turn that this share of its other turns undercut. Work elsewhere on the
+/// machine only ever slows a turn, and more or less so on either side: this is what a turn takes when the machine
+/// lets it, without hanging on the one turn that it disturbed least.
+constexpr double kShareBelow = 0.25;
 constexpr double kFailed = std::numeric_limits<double>::quiet_NaN();
 
 std::vector<const Budget*>& Declared() {
@@ -49,10 +53,10 @@ void Await(sem_t& semaphore) {
   }
 }
 
-double Median(std::vector<double> values) {
+/// The value below which `share` of the others lie.
+double Quantile(std::vector<double> values, double share) {
   std::ranges::sort(values);
-  const size_t middle = values.size() / 2;
-  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+  return values.at(std::lround(share * static_cast<double>(values.size() - 1)));
 }
 
 double MeasureApart(const std::function<double()>& measure) {
@@ -135,12 +139,10 @@ bool AwaitTurn(TurnBoard& board, Sides& sides) {
   }
 }
 
-/// Prints the median of `values`, with the range of the middle half of them.
-void PrintSpread(const std::string& name, std::vector<double> values, double scale, const char* unit) {
-  std::ranges::sort(values);
-  const auto at = [&](double share) { return values[static_cast<size_t>(share * (values.size() - 1))] * scale; };
-  fmt::print("{:<32} {:>12.2f} {} (middle half {:.2f} to {:.2f})\n", name, Median(values) * scale, unit, at(0.25),
-             at(0.75));
+/// Prints the figure of a side, with the range of the middle half of its turns.
+void PrintTurns(const std::string& name, const std::vector<double>& seconds) {
+  fmt::print("{:<32} {:>12.2f} us (middle half {:.2f} to {:.2f})\n", name, Quantile(seconds, kShareBelow) * 1e6,
+             Quantile(seconds, 0.25) * 1e6, Quantile(seconds, 0.75) * 1e6);
 }
 
 double MeasureInTurns(const std::string& name, const Budget::Timed& measured, const Budget::Timed& baseline) {
@@ -194,9 +196,9 @@ double MeasureInTurns(const std::string& name, const Budget::Timed& measured, co
                                        static_cast<double>(board.iterations.at(side).at(turn)));
     }
   }
-  PrintSpread(name + "/measured", per_iteration[0], 1e6, "us");
-  PrintSpread(name + "/baseline", per_iteration[1], 1e6, "us");
-  return Median(per_iteration[0]) / Median(per_iteration[1]);
+  PrintTurns(name + "/measured", per_iteration[0]);
+  PrintTurns(name + "/baseline", per_iteration[1]);
+  return Quantile(per_iteration[0], kShareBelow) / Quantile(per_iteration[1], kShareBelow);
 }
 
 }  // namespace

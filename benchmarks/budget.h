@@ -67,8 +67,7 @@ struct Budget {
 
   /// Limits how many times as long as `baseline` an iteration of `measured` takes. Both are set up at once, in two
   /// processes, and then take short turns of as many iterations each, so that the rest of the machine weighs on both
-  /// alike. The figure is the ratio of the medians of their turns, which a burst of work elsewhere in a few of them
-  /// does not move.
+  /// alike. The figure is the ratio of what a turn of each takes when the machine lets it: see "budget.cpp".
   Budget(std::string name, Limit limit, Timed measured, Timed baseline);
   /// Limits what `measure` returns.
   Budget(std::string name, Limit limit, std::function<double()> measure);
