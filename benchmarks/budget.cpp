@@ -1,17 +1,23 @@
 #include "budget.h"
 
 #include <fmt/format.h>
+#include <sched.h>
 #include <semaphore.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
+#include <fstream>
 #include <limits>
+#include <map>
 #include <memory>
 #include <system_error>
+#include <thread>
 
 #include "support/fixture.h"
 
@@ -45,6 +51,42 @@ double ProcessSeconds() {
   timespec now{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// Of each processor that this process may use, the time that it has spent idle, in the system's ticks.
+std::map<int, long> IdleTicks() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  sched_getaffinity(0, sizeof(allowed), &allowed);
+  std::map<int, long> idle;
+  std::ifstream stat("/proc/stat");
+  for (std::string line; std::getline(stat, line);) {
+    if (!line.starts_with("cpu") || line.size() < 4 || !std::isdigit(static_cast<unsigned char>(line[3]))) continue;
+    int processor = 0;
+    long user = 0, nice = 0, system = 0, idle_ticks = 0;
+    if (std::sscanf(line.c_str(), "cpu%d %ld %ld %ld %ld", &processor, &user, &nice, &system, &idle_ticks) == 5 &&
+        processor >= 0 && processor < CPU_SETSIZE && CPU_ISSET(processor, &allowed)) {
+      idle[processor] = idle_ticks;
+    }
+  }
+  return idle;
+}
+
+/// The processor that was idle for longest over a short while, or the one that runs this process.
+int IdlestProcessor() {
+  constexpr auto kWatch = std::chrono::milliseconds(200);
+  const std::map<int, long> before = IdleTicks();
+  std::this_thread::sleep_for(kWatch);
+  int idlest = sched_getcpu();
+  long most = -1;
+  for (const auto& [processor, ticks] : IdleTicks()) {
+    const auto earlier = before.find(processor);
+    if (earlier != before.end() && ticks - earlier->second > most) {
+      most = ticks - earlier->second;
+      idlest = processor;
+    }
+  }
+  return idlest;
 }
 
 void Await(sem_t& semaphore) {
@@ -151,10 +193,16 @@ double MeasureInTurns(const std::string& name, const Budget::Timed& measured, co
   for (sem_t& go : board.go) sem_init(&go, 1, 0);
   sem_init(&board.done, 1, 0);
 
+  // Both sides keep to one processor, the idlest, so that what else runs on it, or on whatever shares it, weighs on
+  // both alike.
+  cpu_set_t processor;
+  CPU_ZERO(&processor);
+  CPU_SET(IdlestProcessor(), &processor);
   const std::array<const Budget::Timed*, 2> timed = {&measured, &baseline};
   Sides sides;
   for (int side = 0; side < 2; ++side) {
     sides.at(side) = std::make_unique<support::SandboxedProcess>([&, side] {
+      sched_setaffinity(0, sizeof(processor), &processor);
       support::PrepareProcess();
       TimedLoop loop(board, side);
       (*timed.at(side))(loop);
