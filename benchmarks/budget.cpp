@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -72,21 +73,29 @@ std::map<int, long> IdleTicks() {
   return idle;
 }
 
-/// The processor that was idle for longest over a short while, or the one that runs this process.
-int IdlestProcessor() {
+/// The two processors that were idle for longest over a short while, the idlest first. Where this process may use only
+/// one, both are that one.
+std::array<int, 2> IdlestProcessors() {
   constexpr auto kWatch = std::chrono::milliseconds(200);
   const std::map<int, long> before = IdleTicks();
   std::this_thread::sleep_for(kWatch);
-  int idlest = sched_getcpu();
-  long most = -1;
+  std::vector<std::pair<long, int>> idle;
   for (const auto& [processor, ticks] : IdleTicks()) {
-    const auto earlier = before.find(processor);
-    if (earlier != before.end() && ticks - earlier->second > most) {
-      most = ticks - earlier->second;
-      idlest = processor;
+    if (const auto earlier = before.find(processor); earlier != before.end()) {
+      idle.emplace_back(ticks - earlier->second, processor);
     }
   }
-  return idlest;
+  std::ranges::sort(idle, std::greater());
+  if (idle.empty()) return {sched_getcpu(), sched_getcpu()};
+  return {idle[0].second, idle[std::min<size_t>(1, idle.size() - 1)].second};
+}
+
+/// Keeps the calling thread, and the threads that it starts, to one processor.
+void KeepTo(int processor) {
+  cpu_set_t only;
+  CPU_ZERO(&only);
+  CPU_SET(processor, &only);
+  sched_setaffinity(0, sizeof(only), &only);
 }
 
 void Await(sem_t& semaphore) {
@@ -118,6 +127,8 @@ struct TurnBoard {
   sem_t done;
   bool stop;
   int turn;
+  /// Where both sides run the coming turn.
+  int processor;
   /// Of the coming turn, which with none lasts `kTurnSeconds`. Both sides run as many, so that where each iteration
   /// moves the game on, their turns cover the same stretch of it.
   long iterations_per_turn;
@@ -146,6 +157,7 @@ bool TimedLoop::Continue() {
     Await(board.go.at(side));
     if (board.stop) return false;
     in_turn = true;
+    if (processor != board.processor) KeepTo(processor = board.processor);
     iterations_per_turn = board.iterations_per_turn;
     turn_began = WallSeconds();
     seconds = 0;
@@ -193,16 +205,15 @@ double MeasureInTurns(const std::string& name, const Budget::Timed& measured, co
   for (sem_t& go : board.go) sem_init(&go, 1, 0);
   sem_init(&board.done, 1, 0);
 
-  // Both sides keep to one processor, the idlest, so that what else runs on it, or on whatever shares it, weighs on
-  // both alike.
-  cpu_set_t processor;
-  CPU_ZERO(&processor);
-  CPU_SET(IdlestProcessor(), &processor);
+  // Both sides take each turn on one processor, so that what else runs on it, or on whatever shares it, weighs on
+  // both alike. The later half of the turns moves to the second idlest, so that a processor that is kept busy
+  // throughout slows no more than half of them.
+  const std::array<int, 2> processors = IdlestProcessors();
+  board.processor = processors[0];
   const std::array<const Budget::Timed*, 2> timed = {&measured, &baseline};
   Sides sides;
   for (int side = 0; side < 2; ++side) {
     sides.at(side) = std::make_unique<support::SandboxedProcess>([&, side] {
-      sched_setaffinity(0, sizeof(processor), &processor);
       support::PrepareProcess();
       TimedLoop loop(board, side);
       (*timed.at(side))(loop);
@@ -226,6 +237,7 @@ double MeasureInTurns(const std::string& name, const Budget::Timed& measured, co
   const double began = WallSeconds();
   int turns = 0;
   for (board.turn = 1; board.turn <= kTurns; ++board.turn) {
+    board.processor = processors.at(board.turn > kTurns / 2 ? 1 : 0);
     for (int i = 0; i < 2; ++i) {
       if (!take_turn((board.turn + i) % 2)) return kFailed;  // Each side goes first in every other turn.
     }

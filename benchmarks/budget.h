@@ -54,6 +54,7 @@ class TimedLoop {
   double seconds = 0;
   long iterations = 0;  ///< Ended in this turn.
   long iterations_per_turn = 0;
+  int processor = -1;
 };
 
 /// A limit that `./check --bench` measures. Declaring one at file scope is all it takes:
