@@ -17,6 +17,46 @@ struct Limit {
 constexpr Limit AtMost(double value) { return {value, true}; }
 constexpr Limit AtLeast(double value) { return {value, false}; }
 
+struct TurnBoard;
+
+/// The repeated part of a timed function, `for ([[maybe_unused]] auto iteration : loop)`. It runs in turns with the
+/// other function of its budget, which waits meanwhile, and only the time that its process spends on the iterations
+/// counts, on all of its threads.
+class TimedLoop {
+ public:
+  TimedLoop(TurnBoard& board, int side) : board(board), side(side) {}
+
+  /// Leaves what follows out of the time, until `ResumeTiming`.
+  void PauseTiming();
+  void ResumeTiming();
+
+  struct End {};
+  struct Iterator {
+    TimedLoop* loop;
+    bool operator!=(End) const { return loop->Continue(); }
+    void operator++() const {}
+    int operator*() const { return 0; }
+  };
+  Iterator begin() { return {this}; }
+  static End end() { return {}; }
+
+ private:
+  /// Counts the iteration that has ended, and answers whether another follows, waiting for its turn if need be.
+  bool Continue();
+  void EndTurn();
+
+  TurnBoard& board;
+  int side;
+  bool in_turn = false;
+  bool timing = false;
+  double turn_began = 0;  ///< Seconds by the wall clock.
+  double resumed = 0;     ///< Seconds of the process's time.
+  double seconds = 0;
+  long iterations = 0;  ///< Ended in this turn.
+  long iterations_per_turn = 0;
+  int processor = -1;
+};
+
 /// A limit that `./check --bench` measures. Declaring one at file scope is all it takes:
 ///
 ///     const Budget kRaycast("raycast", AtMost(1.5), CastThroughEngine, CastOnLibrary);
@@ -24,9 +64,11 @@ constexpr Limit AtLeast(double value) { return {value, false}; }
 ///
 /// Each of the functions runs in a process of its own, which begins as a test's does: see "support/fixture.h".
 struct Budget {
-  using Timed = std::function<void(benchmark::State&)>;
+  using Timed = std::function<void(TimedLoop&)>;
 
-  /// Limits how many times as long as `baseline` an iteration of `measured` takes.
+  /// Limits how many times as long as `baseline` an iteration of `measured` takes. Both are set up at once, in two
+  /// processes, and then take short turns of as many iterations each, so that the rest of the machine weighs on both
+  /// alike. The figure is the ratio of what a turn of each takes when the machine lets it: see "budget.cpp".
   Budget(std::string name, Limit limit, Timed measured, Timed baseline);
   /// Limits what `measure` returns.
   Budget(std::string name, Limit limit, std::function<double()> measure);

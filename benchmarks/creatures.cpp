@@ -10,7 +10,7 @@ namespace {
 using namespace engine;
 
 Budget::Timed ShelterFrames(int animals) {
-  return [animals](benchmark::State& state) {
+  return [animals](TimedLoop& loop) {
     constexpr int kColumns = 15;
     constexpr float kSpacing = 2.5F;  // metres; all of them are near enough to be awake
     support::LoadScene("避难所");
@@ -21,7 +21,7 @@ Budget::Timed ShelterFrames(int animals) {
                                  i % 2 == 0 ? "rabbit" : "deer", i, pos.x, pos.y, pos.z));
     }
     support::StepSeconds(2);
-    for ([[maybe_unused]] auto iteration : state) support::Step();
+    for ([[maybe_unused]] auto iteration : loop) support::Step();
   };
 }
 

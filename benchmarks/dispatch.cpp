@@ -27,18 +27,18 @@ struct PlainCounter : PlainObject {
   int frames = 0;
 };
 
-void FrameOfComponents(benchmark::State& state) {
+void FrameOfComponents(TimedLoop& loop) {
   for (int i = 0; i < kComponents; ++i) engine::SceneObject::Create("Counter")->AddComponent<FrameCounter>();
   support::Step();
-  for ([[maybe_unused]] auto iteration : state) support::Step();
+  for ([[maybe_unused]] auto iteration : loop) support::Step();
   engine::Scene::Clear();
 }
 
-void LoopOfVirtualCalls(benchmark::State& state) {
+void LoopOfVirtualCalls(TimedLoop& loop) {
   std::vector<std::unique_ptr<PlainObject>> objects;
   objects.reserve(kComponents);
   for (int i = 0; i < kComponents; ++i) objects.push_back(std::make_unique<PlainCounter>());
-  for ([[maybe_unused]] auto iteration : state) {
+  for ([[maybe_unused]] auto iteration : loop) {
     for (const auto& object : objects) object->OnFrame();
   }
 }

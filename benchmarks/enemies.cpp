@@ -60,9 +60,9 @@ double FightSpeed() {
 }
 
 Budget::Timed FightFrames(int enemies) {
-  return [enemies](benchmark::State& state) {
+  return [enemies](TimedLoop& loop) {
     BeginFight(enemies);
-    for ([[maybe_unused]] auto iteration : state) support::Step();
+    for ([[maybe_unused]] auto iteration : loop) support::Step();
   };
 }
 

@@ -8,7 +8,6 @@
 #include "budget.h"
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
   std::set<std::string> wanted(argv + 1, argv + argc);
   const bool wants_all = wanted.empty();
 

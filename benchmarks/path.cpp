@@ -71,18 +71,18 @@ int CornersByLibrary(const dtNavMeshQuery& query, const Trip& trip) {
   return count;
 }
 
-void PathsThroughEngine(benchmark::State& state) {
+void PathsThroughEngine(TimedLoop& loop) {
   const std::vector<Trip> trips = PlanTrips();
-  for ([[maybe_unused]] auto iteration : state) {
+  for ([[maybe_unused]] auto iteration : loop) {
     for (const Trip& trip : trips) benchmark::DoNotOptimize(Navigation::FindPath(trip.from, trip.to));
   }
 }
 
-void PathsOnLibrary(benchmark::State& state) {
+void PathsOnLibrary(TimedLoop& loop) {
   const std::vector<Trip> trips = PlanTrips();
   dtNavMeshQuery query;
   query.init(&NavSurface::Current()->GetMesh()->Tiles(), kMaxSearchNodes);
-  for ([[maybe_unused]] auto iteration : state) {
+  for ([[maybe_unused]] auto iteration : loop) {
     for (const Trip& trip : trips) benchmark::DoNotOptimize(CornersByLibrary(query, trip));
   }
 }

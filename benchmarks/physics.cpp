@@ -36,7 +36,7 @@ class Pacer : public Component {
   }
 };
 
-void RunFrames(benchmark::State& state, int static_colliders) {
+void RunFrames(TimedLoop& loop, int static_colliders) {
   AddBoxes(static_colliders);
   for (int i = 0; i < kPacers; ++i) {
     const Ref<SceneObject> pacer = support::Build(
@@ -45,7 +45,7 @@ void RunFrames(benchmark::State& state, int static_colliders) {
     pacer->AddComponent<Pacer>();
   }
   support::StepSeconds(1);
-  for ([[maybe_unused]] auto iteration : state) support::Step();
+  for ([[maybe_unused]] auto iteration : loop) support::Step();
 }
 
 /// Shots across the field of boxes, in all directions and slightly downward.
@@ -55,25 +55,25 @@ Ray Shot(int index) {
 }
 
 template <class Cast>
-void CastShots(benchmark::State& state, Cast cast) {
+void CastShots(TimedLoop& loop, Cast cast) {
   constexpr int kShots = 1000;
   std::vector<Ray> shots;
   shots.reserve(kShots);
   for (int i = 0; i < kShots; ++i) shots.push_back(Shot(i));
-  for ([[maybe_unused]] auto iteration : state) {
+  for ([[maybe_unused]] auto iteration : loop) {
     for (const Ray& shot : shots) benchmark::DoNotOptimize(cast(shot));
   }
 }
 
-void CastThroughEngine(benchmark::State& state) {
+void CastThroughEngine(TimedLoop& loop) {
   AddBoxes(kRaycastBoxes);
   support::StepSeconds(1);
-  CastShots(state, [](const Ray& shot) { return Physics::Raycast(shot, kRayLength).has_value(); });
+  CastShots(loop, [](const Ray& shot) { return Physics::Raycast(shot, kRayLength).has_value(); });
 }
 
 btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
 
-void CastOnBullet(benchmark::State& state) {
+void CastOnBullet(TimedLoop& loop) {
   btBoxShape shape({0.5, 0.5, 0.5});
   std::deque<btCollisionObject> boxes(kRaycastBoxes);
   btDefaultCollisionConfiguration configuration;
@@ -87,7 +87,7 @@ void CastOnBullet(benchmark::State& state) {
   }
   broadphase.optimize();
 
-  CastShots(state, [&](const Ray& shot) {
+  CastShots(loop, [&](const Ray& shot) {
     btCollisionWorld::ClosestRayResultCallback hit(ToBullet(shot.origin), ToBullet(shot.PointAt(kRayLength)));
     world.rayTest(hit.m_rayFromWorld, hit.m_rayToWorld, hit);
     return hit.hasHit();
@@ -95,8 +95,7 @@ void CastOnBullet(benchmark::State& state) {
 }
 
 const Budget kIdle(
-    "idle", AtMost(4), [](benchmark::State& state) { RunFrames(state, 20000); },
-    [](benchmark::State& state) { RunFrames(state, 2000); });
+    "idle", AtMost(4), [](TimedLoop& loop) { RunFrames(loop, 20000); }, [](TimedLoop& loop) { RunFrames(loop, 2000); });
 const Budget kRaycast("raycast", AtMost(1.5), CastThroughEngine, CastOnBullet);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "rates.h"
 
 #include <chrono>
+#include <cstdlib>
 
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
@@ -27,6 +28,9 @@ double SceneSpeed() {
 }
 
 void PrepareToDraw() {
+  // As a player without a graphics card sees it: the driver then draws on the processor, with two threads here, which
+  // also leaves the figures less at the mercy of the rest of the machine.
+  setenv("LP_NUM_THREADS", "2", 1);
   support::PrepareProcess();
   Window::OpenOffscreen();
   Renderer::Start();

@@ -26,15 +26,15 @@ std::filesystem::path SaveFullWorld() {
   return Platform::DataFolder() / "full.survival";
 }
 
-void SaveTheGame(benchmark::State& state) {
+void SaveTheGame(TimedLoop& loop) {
   SaveFullWorld();
-  for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(PlayerData::Get()->Save());
+  for ([[maybe_unused]] auto iteration : loop) benchmark::DoNotOptimize(PlayerData::Get()->Save());
 }
 
-void WriteItsBytes(benchmark::State& state) {
+void WriteItsBytes(TimedLoop& loop) {
   const std::filesystem::path file = SaveFullWorld();
   const std::string bytes = Files::Read(file);
-  for ([[maybe_unused]] auto iteration : state) Files::Replace(file, bytes);
+  for ([[maybe_unused]] auto iteration : loop) Files::Replace(file, bytes);
 }
 
 const Budget kSave("save", AtMost(5), SaveTheGame, WriteItsBytes);

@@ -9,8 +9,12 @@
 #include "budget.h"
 #include "data/save/player_data.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "frontend/menu/new_game_panel.h"
 #include "rates.h"
 #include "support/fixture.h"
+#include "survival_ui/the_ui.h"
 
 using namespace engine;
 
@@ -35,42 +39,80 @@ double StartUpSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+constexpr const char* kShelter = "避难所";
 constexpr float kNoon = 12;
 constexpr float kSettleSeconds = 5;
+constexpr float kLoadingSeconds = 30;
 
-/// Loads the scene with its interface at `hour` and lets it settle.
-void LoadAt(const char* scene, float hour) {
-  PrepareToDraw();
-  support::LoadScene(scene);
+using Figure = double (*)();
+
+void SetHour(float hour) {
   if (const auto save = Thornvale::PlayerData::Get()) save->day_time = hour;
-  support::StepSeconds(kSettleSeconds);
 }
 
-/// Draws the scene at noon, when the sun casts shadows, and takes a figure from it.
-std::function<double()> Drawn(const char* scene, double (*figure)()) {
-  return [=] {
-    LoadAt(scene, kNoon);
-    Renderer::DrawFrame();
-    return figure();
-  };
+/// Starts a new game as a player does, from the new-game screen, and waits for its first view: the shelter at
+/// midnight, by the light of its lamps and fire, once the interface has faded in.
+void StartNewGame() {
+  support::LoadScene("新游戏");
+  Scene::Find<NewGamePanel>()->m_创建按钮->Click();
+  support::StepUntil([] { return Scene::CurrentName() == kShelter; }, kLoadingSeconds);
+  support::StepUntil([] {
+    const auto interface = Thornvale::TheUI::Get();
+    return interface && interface->GetComponent<ui::CanvasGroup>()->alpha == 1;
+  });
+}
+
+/// At noon, when the sun casts shadows.
+double AtNoon(Figure figure) {
+  SetHour(kNoon);
+  support::StepSeconds(kSettleSeconds);
+  Renderer::DrawFrame();
+  return figure();
 }
 
 /// The most that a figure reaches over the hours of daylight. Where the sun follows the clock, its shadows fall
 /// another way each hour and reach other things; elsewhere every hour is the same.
-std::function<double()> WorstOfTheDay(const char* scene, double (*figure)()) {
+double WorstOfTheDay(Figure figure) {
   constexpr float kFirstHour = 6;
   constexpr int kSteps = 47;  // Quarter hours to half past five, when the sun begins to fade.
   constexpr float kStepHours = 0.25F;
+  SetHour(kFirstHour);
+  support::StepSeconds(kSettleSeconds);
+  double worst = 0;
+  for (int step = 0; step < kSteps; ++step) {
+    SetHour(kFirstHour + kStepHours * step);
+    support::Step();  // The sun turns to the hour.
+    Renderer::DrawFrame();
+    worst = std::max(worst, figure());
+  }
+  return worst;
+}
+
+/// Measures a figure of `scene` by day, as `by_day` does. The shelter is reached as a new game, and its first view
+/// counts too: the figure is the worse of the two.
+std::function<double()> Measured(const std::string& name, const char* scene, double (*by_day)(Figure), Figure figure,
+                                 Limit limit) {
   return [=] {
-    LoadAt(scene, kFirstHour);
-    double worst = 0;
-    for (int step = 0; step < kSteps; ++step) {
-      if (const auto save = Thornvale::PlayerData::Get()) save->day_time = kFirstHour + kStepHours * step;
-      support::Step();  // The sun turns to the hour.
-      Renderer::DrawFrame();
-      worst = std::max(worst, figure());
+    PrepareToDraw();
+    if (std::string_view(scene) != kShelter) {
+      support::LoadScene(scene);
+      return by_day(figure);
     }
-    return worst;
+    StartNewGame();
+    Renderer::DrawFrame();
+    const double first_view = figure();
+    const double day = by_day(figure);
+    fmt::print("{:<32} {:>12.2f} at midnight, {:.2f} by day\n", name, first_view, day);
+    return limit.is_ceiling ? std::max(first_view, day) : std::min(first_view, day);
+  };
+}
+
+/// Draws the scene at noon and takes a figure from it.
+std::function<double()> Drawn(const char* scene, Figure figure) {
+  return [=] {
+    PrepareToDraw();
+    support::LoadScene(scene);
+    return AtNoon(figure);
   };
 }
 
@@ -88,9 +130,12 @@ std::deque<Budget> SceneBudgets() {
   std::deque<Budget> budgets;
   for (const auto& [short_name, scene] : kScenes) {
     const std::string name = short_name;
-    budgets.emplace_back("fps_" + name, AtLeast(30), Drawn(scene, PictureRate));
-    budgets.emplace_back("draws_" + name, AtMost(300), WorstOfTheDay(scene, DrawCalls));
-    budgets.emplace_back("triangles_" + name, AtMost(40'000), WorstOfTheDay(scene, Triangles));
+    const auto add = [&](const std::string& budget, Limit limit, double (*by_day)(Figure), Figure figure) {
+      budgets.emplace_back(budget, limit, Measured(budget, scene, by_day, figure, limit));
+    };
+    add("fps_" + name, AtLeast(30), AtNoon, PictureRate);
+    add("draws_" + name, AtMost(300), WorstOfTheDay, DrawCalls);
+    add("triangles_" + name, AtMost(40'000), WorstOfTheDay, Triangles);
     budgets.emplace_back("memory_" + name, AtMost(250), Drawn(scene, PeakMebibytes));
   }
   return budgets;

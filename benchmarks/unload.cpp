@@ -16,13 +16,13 @@ class BusyComponent : public engine::Component {
 };
 
 Budget::Timed Unloading(int objects) {
-  return [objects](benchmark::State& state) {
+  return [objects](TimedLoop& loop) {
     support::WriteContent("scenes/empty.yaml", "");
-    for ([[maybe_unused]] auto iteration : state) {
-      state.PauseTiming();
+    for ([[maybe_unused]] auto iteration : loop) {
+      loop.PauseTiming();
       for (int i = 0; i < objects; ++i) engine::SceneObject::Create("Busy")->AddComponent<BusyComponent>();
       support::Step();
-      state.ResumeTiming();
+      loop.ResumeTiming();
       support::LoadScene("empty");
     }
   };

@@ -27,20 +27,20 @@ Ref<WorldGenerator> BuildDefaultWorld() {
   return generator;
 }
 
-void BuildWorld(benchmark::State& state) {
+void BuildWorld(TimedLoop& loop) {
   const auto generator = BuildDefaultWorld();
-  for ([[maybe_unused]] auto iteration : state) {
-    state.PauseTiming();
+  for ([[maybe_unused]] auto iteration : loop) {
+    loop.PauseTiming();
     generator->ClearWorld();
     support::Step();
-    state.ResumeTiming();
+    loop.ResumeTiming();
     generator->GenerateRandomWorld(kWorldSeed);
   }
 }
 
-void BakeNavigation(benchmark::State& state) {
+void BakeNavigation(TimedLoop& loop) {
   const auto generator = BuildDefaultWorld();
-  for ([[maybe_unused]] auto iteration : state) generator->GenerateNavmesh();
+  for ([[maybe_unused]] auto iteration : loop) generator->GenerateNavmesh();
 }
 
 double GameSecondsPerRealSecond() {

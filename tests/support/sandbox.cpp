@@ -88,31 +88,81 @@ void PrintBacktraceOnCrash() {
   _exit(testing::UnitTest::GetInstance()->Failed() || testing::Test::HasFailure() ? 1 : 0);
 }
 
-}  // namespace
-
-bool RunInChildProcess(const std::function<void()>& body) {
+/// Forks a process that runs `body` and ends.
+pid_t StartChild(const std::function<void()>& body) {
   std::fflush(nullptr);  // Or the child would print it again.
   const pid_t child = fork();
   if (child < 0) ThrowSystemError("fork");
   if (child == 0) RunAndExit(body);
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) ThrowSystemError("waitpid");
-  }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return child;
 }
 
-bool RunInSandbox(const std::function<void()>& body) {
+int AwaitChild(pid_t child, int options = 0) {
+  int status = 0;
+  pid_t ended = 0;
+  while ((ended = waitpid(child, &status, options)) < 0) {
+    if (errno != EINTR) ThrowSystemError("waitpid");
+  }
+  return ended == 0 ? -1 : status;
+}
+
+bool Succeeded(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+
+std::string MakeScratchFolder() {
   std::string folder = std::filesystem::temp_directory_path() / "thornvale-test-XXXXXX";
   if (!mkdtemp(folder.data())) ThrowSystemError("mkdtemp");
-  const bool passed = RunInChildProcess([&] {
-    scratch_folder = folder;
-    PrintBacktraceOnCrash();
-    body();
-  });
+  return folder;
+}
+
+void RemoveFolder(const std::string& folder) {
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
+}
+
+/// Runs `body` as the sandbox's own process.
+void RunSandboxed(const std::string& folder, const std::function<void()>& body) {
+  scratch_folder = folder;
+  PrintBacktraceOnCrash();
+  body();
+}
+
+}  // namespace
+
+bool RunInChildProcess(const std::function<void()>& body) { return Succeeded(AwaitChild(StartChild(body))); }
+
+bool RunInSandbox(const std::function<void()>& body) {
+  const std::string folder = MakeScratchFolder();
+  const bool passed = RunInChildProcess([&] { RunSandboxed(folder, body); });
+  RemoveFolder(folder);
   return passed;
+}
+
+SandboxedProcess::SandboxedProcess(const std::function<void()>& body) : folder(MakeScratchFolder()) {
+  pid = StartChild([&] { RunSandboxed(folder, body); });
+}
+
+SandboxedProcess::~SandboxedProcess() {
+  if (pid < 0) return;
+  kill(pid, SIGKILL);
+  Wait();
+}
+
+bool SandboxedProcess::HasEnded() {
+  if (pid < 0) return true;
+  const int status = AwaitChild(pid, WNOHANG);
+  if (status >= 0) Reap(status);
+  return status >= 0;
+}
+
+bool SandboxedProcess::Wait() {
+  if (pid >= 0) Reap(AwaitChild(pid));
+  return passed;
+}
+
+void SandboxedProcess::Reap(int status) {
+  passed = Succeeded(status);
+  pid = -1;
+  RemoveFolder(folder);
 }
 
 void Abandon(std::string_view why) {

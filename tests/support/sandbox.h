@@ -16,6 +16,28 @@ bool RunInChildProcess(const std::function<void()>& body);
 /// The same, with a fresh `ScratchFolder` that is removed afterwards and a backtrace if it crashes.
 bool RunInSandbox(const std::function<void()>& body);
 
+/// A process that runs `body` as `RunInSandbox` does, while this one goes on: so that two can take turns.
+class SandboxedProcess {
+ public:
+  explicit SandboxedProcess(const std::function<void()>& body);
+  /// Ends the process if it was not waited for.
+  ~SandboxedProcess();
+  SandboxedProcess(const SandboxedProcess&) = delete;
+  SandboxedProcess& operator=(const SandboxedProcess&) = delete;
+
+  /// Whether it has ended, without waiting for it.
+  bool HasEnded();
+  /// Waits for its end. Returns whether it ended without a crash or a failed expectation.
+  bool Wait();
+
+ private:
+  void Reap(int status);
+
+  std::string folder;
+  int pid = -1;
+  bool passed = false;
+};
+
 /// Fails the test, saying which of its lines led here, and ends it.
 [[noreturn]] void Abandon(std::string_view why);
 

@@ -5,6 +5,7 @@
 #include "engine/prelude.h"
 #include "engine/render/effects/post_process.h"
 #include "engine/render/environment.h"
+#include "engine/render/lamp.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -213,6 +214,23 @@ TEST_P(Picture, LampsLightWhatIsInTheirRangeAndCone) {
   for (int i = 0; i < 20; ++i) Instantiate(lamp, {0, 2, -1}, kIdentity);
   Instantiate(lamp, {1.5F, 0, -2}, kIdentity);
   EXPECT_GT(At({1.5F, 0, 0}).r, dark + 0.03F) << "of too many lamps, the nearest to the camera count";
+}
+
+TEST_P(Picture, EachOfTheLampsOnOneMeshLightsItsOwnSpotHoweverManyThereAre) {
+  Cube({0, 0, 0.5F}, kGray, {20, 20, 1});
+  const float dark = At(kZero).r;
+  std::vector<Vec3> spots;
+  for (const int count : {1, 2, 3, 4, 5, 8, 9, Lamp::kMaxInView}) {
+    while (std::ssize(spots) < count) {
+      const int i = static_cast<int>(spots.size());
+      spots.emplace_back(-3.75F + 2.5F * static_cast<float>(i % 4), -2 + 2 * static_cast<float>(i / 4), 0);
+      Build(fmt::format("{{position: [{}, {}, -0.7], components: {{Light: {{range: 1.2}}}}}}", spots.back().x,
+                        spots.back().y));
+    }
+    for (const Vec3& spot : spots)
+      EXPECT_GT(At(spot).r, dark + 0.06F) << "with " << count << " lamps, at " << spot.x << ", " << spot.y;
+    EXPECT_NEAR(At({0, 1, 0}).r, dark, 0.01F) << "with " << count << " lamps, between them";
+  }
 }
 
 TEST_P(Picture, AMaterialFadesOnceItsBlendingIsSetByName) {

@@ -33,6 +33,9 @@ World::World() {
   gContactBreakingThreshold = kContactReach;
   dispatcher_.setDispatcherFlags(0);
   dynamics_.setForceUpdateAllAabbs(false);
+  // `Rebalance` keeps the tree of colliders that stand still in order. Bullet would also rework a share of it in every
+  // step after anything came to rest, which in a scene of many colliders took longer than the rest of the step.
+  broadphase_.m_fupdates = 0;
 
   // Overlaps are undone by moving, never by speeding up: a body without gravity would keep that speed and float off.
   btContactSolverInfo& solving = dynamics_.getSolverInfo();

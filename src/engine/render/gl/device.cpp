@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 #include "engine/render/gl/noise_texture.h"
@@ -29,8 +30,8 @@ constexpr std::array<ShaderFiles, 7> kShaderFiles = {{
 }};
 
 /// In the order of `Feature`'s bits.
-constexpr std::array kFeatureNames = {"SKINNED", "TEXTURED", "CUTOUT",   "SHADOWED", "LAMPS",      "MOTTLED",
-                                      "WATER",   "OUTLINE",  "ADDITIVE", "IN_WORLD", "MANY_LAMPS", "TWO_SIDED"};
+constexpr std::array kFeatureNames = {"SKINNED", "TEXTURED", "CUTOUT",   "SHADOWED", "LAMPS",    "MOTTLED",
+                                      "WATER",   "OUTLINE",  "ADDITIVE", "IN_WORLD", "TWO_SIDED"};
 
 bool DriverIsSoftware() {
   const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -38,6 +39,15 @@ bool DriverIsSoftware() {
 }
 
 }  // namespace
+
+unsigned WithLampSlots(unsigned features, int lamps) {
+  if (!(features & kLamps)) return features;
+  const auto slots = std::ranges::find_if(kLampSlots, [&](int slots) { return lamps <= slots; });
+  const auto index = static_cast<unsigned>(std::min(slots - kLampSlots.begin(), std::ssize(kLampSlots) - 1));
+  return features | index << kLampSlotsShift;
+}
+
+int LampSlotsOf(unsigned features) { return kLampSlots.at(features >> kLampSlotsShift); }
 
 void Stream(unsigned target, const Resource& buffer, std::span<const std::byte> bytes) {
   glBindBuffer(target, buffer.Id());
@@ -68,9 +78,9 @@ Program& Device::Use(Shader shader, unsigned features) {
 }
 
 std::string Device::Defines(Shader shader, unsigned features) const {
-  std::string defines = fmt::format("#define MAX_BONES {}\n#define MAX_LAMPS {}\n#define HELD_DEPTH_SHARE {}\n",
-                                    MeshData::kMaxBones, Lamp::kMaxInView, kHeldDepthShare);
-  defines += fmt::format("#define FEW_LAMPS {}\n", kFewLamps);
+  std::string defines =
+      fmt::format("#define MAX_BONES {}\n#define HELD_DEPTH_SHARE {}\n", MeshData::kMaxBones, kHeldDepthShare);
+  if (features & kLamps) defines += fmt::format("#define LAMP_SLOTS {}\n", LampSlotsOf(features));
   defines += is_software_ ? "#define SMOOTH_EDGES\n" : "#define SOFT_SHADOWS\n";
   if (shader == Shader::kDepth) defines += "#define DEPTH_ONLY\n";
   for (std::size_t bit = 0; bit < kFeatureNames.size(); ++bit) {

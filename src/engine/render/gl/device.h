@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <span>
 
 #include "engine/render/gl/program.h"
 #include "engine/render/gl/resource.h"
 #include "engine/render/gl/view_uniforms.h"
+#include "engine/render/lamp.h"
 #include "engine/render/renderer.h"
 
 namespace engine::gl {
@@ -13,8 +15,9 @@ namespace engine::gl {
 /// Held items take this nearest part of the depth range and the world the rest, so that no wall cuts them.
 constexpr float kHeldDepthShare = 0.05F;
 
-/// Up to this many lamps are shaded by an unrolled loop, which a software driver runs much faster.
-constexpr int kFewLamps = 2;
+/// Lamps are shaded by an unrolled loop, which a software driver runs much faster than one that counts them, over the
+/// first of these numbers of slots that holds them all. The slots left over hold dark lamps, which add nothing.
+constexpr std::array<int, 4> kLampSlots = {2, 4, 8, Lamp::kMaxInView};
 
 enum class Shader { kMesh, kDepth, kFlat, kSky, kBlur, kFocus, kPresent };
 
@@ -30,9 +33,16 @@ enum Feature : unsigned {
   kOutline = 1 << 7,
   kAdditive = 1 << 8,
   kInWorld = 1 << 9,
-  kManyLamps = 1 << 10,
-  kTwoSided = 1 << 11,
+  kTwoSided = 1 << 10,
 };
+
+/// Above the features, which of `kLampSlots` a program with `kLamps` has.
+constexpr int kLampSlotsShift = 16;
+
+/// The features of a program that shades `features` with that many lamps.
+unsigned WithLampSlots(unsigned features, int lamps);
+/// The lamps that a program with those features shades.
+int LampSlotsOf(unsigned features);
 
 /// Replaces the contents of a buffer that is refilled for every pass, and leaves it bound.
 void Stream(unsigned target, const Resource& buffer, std::span<const std::byte> bytes);
