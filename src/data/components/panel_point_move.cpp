@@ -14,8 +14,11 @@ void PanelPointMove::OnBeginDrag(const ui::PointerEvent& event) {
   offset = InCanvasUnits(event.press_position) - target->AnchoredPosition();
 }
 
+// The panel stays on the screen with what stands out of it, such as its plaque: a window pulled past the edge would
+// otherwise hide its close button and most of what it holds.
 void PanelPointMove::OnDrag(const ui::PointerEvent& event) {
   target->SetAnchoredPosition(InCanvasUnits(event.position) - offset);
+  target->KeepOnScreen(target->ScreenAreaWithChildren());
 }
 
 // In pixels, the panel would run ahead of the pointer wherever the canvas is scaled up.

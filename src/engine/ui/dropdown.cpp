@@ -1,6 +1,5 @@
 #include "engine/ui/dropdown.h"
 
-#include "engine/platform/screen.h"
 #include "engine/prelude.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -83,9 +82,7 @@ void Dropdown::KeepListOnScreen() {
   const Ref<Rect> list = Rect::Of(*row->Owner()->Parent());
   list->SetAnchoredPosition(Vec2(0));
   list->RebuildLayout();
-  const Area bounds = list->ScreenArea();
-  const Vec2 push = glm::max(-bounds.min, 0.0F) - glm::max(bounds.max - Screen::Size(), 0.0F);
-  list->SetAnchoredPosition(list->ScreenToLocal(push) - list->ScreenToLocal(Vec2(0)));
+  list->KeepOnScreen(list->ScreenArea());
 }
 
 void Dropdown::OnCreated() {

@@ -1,5 +1,6 @@
 #include "engine/ui/rect.h"
 
+#include "engine/platform/screen.h"
 #include "engine/prelude.h"
 #include "engine/reflect/node.h"
 #include "engine/ui/canvas.h"
@@ -192,6 +193,16 @@ Area Rect::ScreenArea() const {
   return projection ? projection->ScreenBounds(LocalArea()) : Area();
 }
 
+Area Rect::ScreenAreaWithChildren() const {
+  Area bounds = ScreenArea();
+  for (const Ref<SceneObject>& child : Owner()->Children()) {
+    if (!child->IsActive() || !child->GetComponent<Rect>()) continue;
+    const Area area = child->GetComponent<Rect>()->ScreenArea();
+    bounds = {glm::min(bounds.min, area.min), glm::max(bounds.max, area.max)};
+  }
+  return bounds;
+}
+
 Vec2 Rect::ScreenToLocal(Vec2 screen_point) const {
   const std::optional<Projection> projection = ProjectionOf(*Owner());
   return projection ? projection->ToLocal(screen_point).value_or(Vec2(0)) : Vec2(0);
@@ -200,6 +211,14 @@ Vec2 Rect::ScreenToLocal(Vec2 screen_point) const {
 Vec2 Rect::LocalToScreen(Vec2 local_point) const {
   const std::optional<Projection> projection = ProjectionOf(*Owner());
   return projection ? projection->ToScreen(local_point).value_or(Vec2(0)) : Vec2(0);
+}
+
+void Rect::KeepOnScreen(const Area& bounds) {
+  const Vec2 push = glm::max(glm::min(Screen::Size() - bounds.max, 0.0F), -bounds.min);
+  if (push == Vec2(0)) return;
+  const Ref<Rect> parent = ParentRect();
+  const Rect& space = parent ? *parent : *this;
+  SetAnchoredPosition(AnchoredPosition() + space.ScreenToLocal(push) - space.ScreenToLocal(Vec2(0)));
 }
 
 float Rect::WantedLength(int axis) const {

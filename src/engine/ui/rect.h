@@ -84,9 +84,14 @@ class Rect : public Component {
   Area LocalArea() const;
   /// Its bounds in pixels; empty outside a canvas or behind the camera.
   Area ScreenArea() const;
+  /// Its bounds in pixels with those of its active children, which may stand out of it.
+  Area ScreenAreaWithChildren() const;
   /// The point of the object's own space that lies under a screen point, inside the rectangle or not.
   Vec2 ScreenToLocal(Vec2 screen_point) const;
   Vec2 LocalToScreen(Vec2 local_point) const;
+  /// Moves it by the least that brings `bounds`, pixels that move with it, onto the screen. What cannot fit keeps its
+  /// lower left corner there.
+  void KeepOnScreen(const Area& bounds);
 
   /// Lays this rectangle and all below it out now. Every frame does so anyway, after the late hooks.
   void RebuildLayout();
