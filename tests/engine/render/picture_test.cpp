@@ -5,6 +5,7 @@
 #include "engine/prelude.h"
 #include "engine/render/effects/post_process.h"
 #include "engine/render/environment.h"
+#include "engine/render/lamp.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -213,6 +214,28 @@ TEST_P(Picture, LampsLightWhatIsInTheirRangeAndCone) {
   for (int i = 0; i < 20; ++i) Instantiate(lamp, {0, 2, -1}, kIdentity);
   Instantiate(lamp, {1.5F, 0, -2}, kIdentity);
   EXPECT_GT(At({1.5F, 0, 0}).r, dark + 0.03F) << "of too many lamps, the nearest to the camera count";
+}
+
+TEST_P(Picture, EachOfManyLampsOnOneMeshLightsItsOwnSpotAndNoMore) {
+  Cube({0, 0, 0.5F}, kGray, {20, 20, 1});
+  const float dark = At(kZero).r;
+  std::vector<Vec3> spots;  // Two rows on the wall, far enough apart that no lamp reaches the next spot.
+  for (int i = 0; i < Lamp::kMaxInView; ++i)
+    spots.emplace_back(-4 + 1.6F * static_cast<float>(i % 6), i < 6 ? 1.5F : -1.5F, 0);
+  int lit = 0;
+  for (const int count : {1, 3, 5, 9, 12}) {
+    for (; lit < count; ++lit) {
+      Build<Light>(
+          fmt::format("{{position: [{}, {}, -0.4], components: {{Light: {{range: 1}}}}}}", spots[lit].x, spots[lit].y));
+    }
+    for (int i = 0; i < Lamp::kMaxInView; ++i) {
+      if (i < count) {
+        EXPECT_GT(At(spots[i]).r, dark + 0.04F) << "lamp " << i << " of " << count;
+      } else {
+        EXPECT_NEAR(At(spots[i]).r, dark, 0.01F) << "no lamp at " << i << " of " << count;
+      }
+    }
+  }
 }
 
 TEST_P(Picture, AMaterialFadesOnceItsBlendingIsSetByName) {

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 #include "engine/render/gl/noise_texture.h"
@@ -29,8 +30,12 @@ constexpr std::array<ShaderFiles, 7> kShaderFiles = {{
 }};
 
 /// In the order of `Feature`'s bits.
-constexpr std::array kFeatureNames = {"SKINNED", "TEXTURED", "CUTOUT",   "SHADOWED", "LAMPS",      "MOTTLED",
-                                      "WATER",   "OUTLINE",  "ADDITIVE", "IN_WORLD", "MANY_LAMPS", "TWO_SIDED"};
+constexpr std::array kFeatureNames = {"SKINNED", "TEXTURED", "CUTOUT",   "SHADOWED", "LAMPS",    "MOTTLED",
+                                      "WATER",   "OUTLINE",  "ADDITIVE", "IN_WORLD", "TWO_SIDED"};
+
+constexpr std::array kLampsShaded = {2, 3, 4, 6, 8, 12};
+/// Above the features' bits, the index in `kLampsShaded` of how many lamps a program shades.
+constexpr unsigned kLampsShift = 16;
 
 bool DriverIsSoftware() {
   const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -38,6 +43,15 @@ bool DriverIsSoftware() {
 }
 
 }  // namespace
+
+unsigned WithLamps(unsigned features, int lamps) {
+  const auto enough = std::ranges::lower_bound(kLampsShaded, lamps);
+  const auto index =
+      static_cast<unsigned>(std::min(enough - kLampsShaded.begin(), std::ptrdiff_t{kLampsShaded.size() - 1}));
+  return features | kLamps | (index << kLampsShift);
+}
+
+int LampsShadedBy(unsigned features) { return kLampsShaded[features >> kLampsShift]; }
 
 void Stream(unsigned target, const Resource& buffer, std::span<const std::byte> bytes) {
   glBindBuffer(target, buffer.Id());
@@ -68,9 +82,9 @@ Program& Device::Use(Shader shader, unsigned features) {
 }
 
 std::string Device::Defines(Shader shader, unsigned features) const {
-  std::string defines = fmt::format("#define MAX_BONES {}\n#define MAX_LAMPS {}\n#define HELD_DEPTH_SHARE {}\n",
-                                    MeshData::kMaxBones, Lamp::kMaxInView, kHeldDepthShare);
-  defines += fmt::format("#define FEW_LAMPS {}\n", kFewLamps);
+  std::string defines =
+      fmt::format("#define MAX_BONES {}\n#define HELD_DEPTH_SHARE {}\n", MeshData::kMaxBones, kHeldDepthShare);
+  if (features & kLamps) defines += fmt::format("#define LAMPS_SHADED {}\n", LampsShadedBy(features));
   defines += is_software_ ? "#define SMOOTH_EDGES\n" : "#define SOFT_SHADOWS\n";
   if (shader == Shader::kDepth) defines += "#define DEPTH_ONLY\n";
   for (std::size_t bit = 0; bit < kFeatureNames.size(); ++bit) {

@@ -13,9 +13,6 @@ namespace engine::gl {
 /// Held items take this nearest part of the depth range and the world the rest, so that no wall cuts them.
 constexpr float kHeldDepthShare = 0.05F;
 
-/// Up to this many lamps are shaded by an unrolled loop, which a software driver runs much faster.
-constexpr int kFewLamps = 2;
-
 enum class Shader { kMesh, kDepth, kFlat, kSky, kBlur, kFocus, kPresent };
 
 /// Optional parts of the shaders. Each combination in use is compiled on its own, so that none pays for the others.
@@ -30,9 +27,15 @@ enum Feature : unsigned {
   kOutline = 1 << 7,
   kAdditive = 1 << 8,
   kInWorld = 1 << 9,
-  kManyLamps = 1 << 10,
-  kTwoSided = 1 << 11,
+  kTwoSided = 1 << 10,
 };
+
+/// The features of a program that shades `lamps` lamps, with `kLamps` among them. Lamps are shaded by a loop unrolled
+/// for their number, which a software driver runs much faster than one that counts at run time; so that few programs
+/// are made, some numbers are rounded up, and the places left over are filled with dark lamps.
+unsigned WithLamps(unsigned features, int lamps);
+/// How many lamps a program of these features shades.
+int LampsShadedBy(unsigned features);
 
 /// Replaces the contents of a buffer that is refilled for every pass, and leaves it bound.
 void Stream(unsigned target, const Resource& buffer, std::span<const std::byte> bytes);

@@ -40,15 +40,13 @@ void SetStencil(Coat coat) {
   glStencilOp(is_mask ? GL_REPLACE : GL_KEEP, GL_KEEP, GL_KEEP);
 }
 
-void SetLamps(Program& program, std::span<const Lamp> lamps, const LampSet& chosen) {
+void SetLamps(Program& program, std::span<const Lamp> lamps, const LampSet& chosen, int shaded) {
   std::array<Lamp, Lamp::kMaxInView> packed;  // Those left over are dark.
   int count = 0;
   for (std::size_t i = 0; i < lamps.size(); ++i) {
     if (chosen[i]) packed[count++] = lamps[i];
   }
-  glUniform4fv(program.Uniform("u_lamps"), std::max(count, kFewLamps) * sizeof(Lamp) / sizeof(Vec4),
-               &packed[0].position.x);
-  glUniform1i(program.Uniform("u_lamp_count"), count);
+  glUniform4fv(program.Uniform("u_lamps"), shaded * sizeof(Lamp) / sizeof(Vec4), &packed[0].position.x);
 }
 
 void SetBones(Program& program, std::span<const Mat4> pose) {
@@ -165,8 +163,9 @@ void MeshPass::Prepare(std::span<const MeshDraw> draws) {
 
 void MeshPass::Shade(const Run& run, std::span<const Lamp> lamps, const Sight* sight) {
   const DrawState& state = run.first->state;
-  Program& program =
-      device_.Use(Shader::kMesh, run.lamps.count() > kFewLamps ? state.features | kManyLamps : state.features);
+  const unsigned features =
+      state.features & kLamps ? WithLamps(state.features, static_cast<int>(run.lamps.count())) : state.features;
+  Program& program = device_.Use(Shader::kMesh, features);
   if (state.texture) {
     state.texture->Bind();
     glUniform2f(program.Uniform("u_tiling"), state.tiling_x, state.tiling_y);
@@ -174,7 +173,7 @@ void MeshPass::Shade(const Run& run, std::span<const Lamp> lamps, const Sight* s
   if (state.features & (kMottled | kWater)) {
     glUniform2f(program.Uniform("u_mottle"), state.mottle, 1 / state.pattern_size);
   }
-  if (state.features & kLamps) SetLamps(program, lamps, run.lamps);
+  if (features & kLamps) SetLamps(program, lamps, run.lamps, LampsShadedBy(features));
   SetBlending(state.blending);
   Draw(run, program, sight);
 }
