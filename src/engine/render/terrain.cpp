@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-constexpr int kCellsPerTile = 12;  // Tiles are culled and lit one by one.
+constexpr int kCellsPerTile = 6;  // Tiles are culled and lit one by one.
 constexpr float kWeightCellSize = 0.4F;
 constexpr float kUndulationLength = 14;
 constexpr float kPatchLength = 11;
