@@ -12,6 +12,7 @@
 #include "engine/render/model/model.h"
 #include "engine/render/renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/terrain.h"
 #include "engine/render/texture.h"
 #include "engine/render/triangle_list.h"
 #include "support/fixture.h"
@@ -235,6 +236,21 @@ TEST_P(Picture, EachOfManyLampsOnOneMeshLightsItsOwnSpotAndNoMore) {
         EXPECT_NEAR(At(spots[i]).r, dark, 0.01F) << "no lamp at " << i << " of " << count;
       }
     }
+  }
+}
+
+TEST_P(Picture, TerrainIsDrawnInTilesOfTwelveMetresWhateverItsCells) {
+  // Each pixel is shaded for every lamp that reaches its tile, so that tiles may not grow with the cells.
+  camera->Owner()->SetLocalPosition({0, 70, 0});
+  camera->Owner()->SetLocalEulerAngles({90, 0, 0});
+  Renderer::DrawFrame();
+  const int without = Renderer::Statistics().draw_calls;
+  for (const float cell_size : {2.0F, 4.0F, 6.0F}) {
+    const Ref<Terrain> terrain = Build<Terrain>(
+        fmt::format("{{components: {{Terrain: {{size: [48, 48], cell_size: {}, layers: [{{}}]}}}}}}", cell_size));
+    Renderer::DrawFrame();
+    EXPECT_EQ(Renderer::Statistics().draw_calls - without, 16) << "cells of " << cell_size << " m";
+    DestroyImmediately(terrain->Owner());
   }
 }
 
