@@ -239,6 +239,24 @@ TEST_P(Picture, EachOfManyLampsOnOneMeshLightsItsOwnSpotAndNoMore) {
   }
 }
 
+TEST_P(Picture, CopiesOfOneMaterialAreEachLitByTheLampsThatReachThem) {
+  const Ref<Material> shared = Material::Create();
+  shared->color = kGray;
+  std::vector<Vec3> faces;
+  for (const float x : {-3.0F, 0.0F, 3.0F}) {
+    const Ref<MeshRenderer> cube = Cube({x, 0, 0.5F}, kGray);
+    cube->SetSharedMaterial(shared);
+    faces.emplace_back(x, 0, 0);
+  }
+  const float dark = At(faces[1]).r;
+  for (const int lit : {0, 2}) {
+    Build<Light>(fmt::format("{{position: [{}, 0, -0.5], components: {{Light: {{range: 1.2}}}}}}", faces[lit].x));
+  }
+  EXPECT_GT(At(faces[0]).r, dark + 0.04F);
+  EXPECT_NEAR(At(faces[1]).r, dark, 0.01F);
+  EXPECT_GT(At(faces[2]).r, dark + 0.04F);
+}
+
 TEST_P(Picture, TerrainIsDrawnInTilesOfTwelveMetresWhateverItsCells) {
   // Each pixel is shaded for every lamp that reaches its tile, so that tiles may not grow with the cells.
   camera->Owner()->SetLocalPosition({0, 70, 0});
