@@ -179,7 +179,9 @@ std::array<Vec3, 8> CornersOf(const Bounds& box) {
 void GroupByState(std::vector<MeshDraw>& draws) {
   std::ranges::sort(draws, [](const MeshDraw& a, const MeshDraw& b) {
     const auto order = a.state <=> b.state;
-    return std::is_neq(order) ? std::is_lt(order) : a.distance < b.distance;
+    if (std::is_neq(order)) return std::is_lt(order);
+    if (a.lamps != b.lamps) return a.lamps.to_ulong() < b.lamps.to_ulong();
+    return a.distance < b.distance;
   });
 }
 

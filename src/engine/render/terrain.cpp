@@ -13,7 +13,8 @@
 namespace engine {
 namespace {
 
-constexpr int kCellsPerTile = 12;  // Tiles are culled and lit one by one.
+// Tiles are culled and lit one by one, and each pixel is shaded for every lamp that reaches its tile.
+constexpr float kTileMetres = 12;
 constexpr float kWeightCellSize = 0.4F;
 constexpr float kUndulationLength = 14;
 constexpr float kPatchLength = 11;
@@ -112,9 +113,10 @@ void Terrain::Submit(DrawQueue& queue) {
     material_ = PaintLayers();
     tiles_.clear();
     const glm::ivec2 cells = CellCounts();
-    for (int z = 0; z < cells.y; z += kCellsPerTile) {
-      for (int x = 0; x < cells.x; x += kCellsPerTile) {
-        tiles_.push_back(BuildCells({x, z}, glm::min(glm::ivec2(x, z) + kCellsPerTile, cells)));
+    const int cells_per_tile = std::max(RoundToInt(kTileMetres / cell_size), 1);
+    for (int z = 0; z < cells.y; z += cells_per_tile) {
+      for (int x = 0; x < cells.x; x += cells_per_tile) {
+        tiles_.push_back(BuildCells({x, z}, glm::min(glm::ivec2(x, z) + cells_per_tile, cells)));
       }
     }
   }

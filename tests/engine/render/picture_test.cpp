@@ -12,6 +12,7 @@
 #include "engine/render/model/model.h"
 #include "engine/render/renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/terrain.h"
 #include "engine/render/texture.h"
 #include "engine/render/triangle_list.h"
 #include "support/fixture.h"
@@ -216,20 +217,58 @@ TEST_P(Picture, LampsLightWhatIsInTheirRangeAndCone) {
   EXPECT_GT(At({1.5F, 0, 0}).r, dark + 0.03F) << "of too many lamps, the nearest to the camera count";
 }
 
-TEST_P(Picture, EachOfTheLampsOnOneMeshLightsItsOwnSpotHoweverManyThereAre) {
+TEST_P(Picture, EachOfManyLampsOnOneMeshLightsItsOwnSpotAndNoMore) {
   Cube({0, 0, 0.5F}, kGray, {20, 20, 1});
   const float dark = At(kZero).r;
-  std::vector<Vec3> spots;
-  for (const int count : {1, 2, 3, 4, 5, 8, 9, Lamp::kMaxInView}) {
-    while (std::ssize(spots) < count) {
-      const int i = static_cast<int>(spots.size());
-      spots.emplace_back(-3.75F + 2.5F * static_cast<float>(i % 4), -2 + 2 * static_cast<float>(i / 4), 0);
-      Build(fmt::format("{{position: [{}, {}, -0.7], components: {{Light: {{range: 1.2}}}}}}", spots.back().x,
-                        spots.back().y));
+  std::vector<Vec3> spots;  // Two rows on the wall, far enough apart that no lamp reaches the next spot.
+  for (int i = 0; i < Lamp::kMaxInView; ++i)
+    spots.emplace_back(-4 + 1.6F * static_cast<float>(i % 6), i < 6 ? 1.5F : -1.5F, 0);
+  int lit = 0;
+  for (const int count : {1, 3, 5, 9, 12}) {
+    for (; lit < count; ++lit) {
+      Build<Light>(
+          fmt::format("{{position: [{}, {}, -0.4], components: {{Light: {{range: 1}}}}}}", spots[lit].x, spots[lit].y));
     }
-    for (const Vec3& spot : spots)
-      EXPECT_GT(At(spot).r, dark + 0.06F) << "with " << count << " lamps, at " << spot.x << ", " << spot.y;
-    EXPECT_NEAR(At({0, 1, 0}).r, dark, 0.01F) << "with " << count << " lamps, between them";
+    for (int i = 0; i < Lamp::kMaxInView; ++i) {
+      if (i < count) {
+        EXPECT_GT(At(spots[i]).r, dark + 0.04F) << "lamp " << i << " of " << count;
+      } else {
+        EXPECT_NEAR(At(spots[i]).r, dark, 0.01F) << "no lamp at " << i << " of " << count;
+      }
+    }
+  }
+}
+
+TEST_P(Picture, CopiesOfOneMaterialAreEachLitByTheLampsThatReachThem) {
+  const Ref<Material> shared = Material::Create();
+  shared->color = kGray;
+  std::vector<Vec3> faces;
+  for (const float x : {-3.0F, 0.0F, 3.0F}) {
+    const Ref<MeshRenderer> cube = Cube({x, 0, 0.5F}, kGray);
+    cube->SetSharedMaterial(shared);
+    faces.emplace_back(x, 0, 0);
+  }
+  const float dark = At(faces[1]).r;
+  for (const int lit : {0, 2}) {
+    Build<Light>(fmt::format("{{position: [{}, 0, -0.5], components: {{Light: {{range: 1.2}}}}}}", faces[lit].x));
+  }
+  EXPECT_GT(At(faces[0]).r, dark + 0.04F);
+  EXPECT_NEAR(At(faces[1]).r, dark, 0.01F);
+  EXPECT_GT(At(faces[2]).r, dark + 0.04F);
+}
+
+TEST_P(Picture, TerrainIsDrawnInTilesOfTwelveMetresWhateverItsCells) {
+  // Each pixel is shaded for every lamp that reaches its tile, so that tiles may not grow with the cells.
+  camera->Owner()->SetLocalPosition({0, 70, 0});
+  camera->Owner()->SetLocalEulerAngles({90, 0, 0});
+  Renderer::DrawFrame();
+  const int without = Renderer::Statistics().draw_calls;
+  for (const float cell_size : {2.0F, 4.0F, 6.0F}) {
+    const Ref<Terrain> terrain = Build<Terrain>(
+        fmt::format("{{components: {{Terrain: {{size: [48, 48], cell_size: {}, layers: [{{}}]}}}}}}", cell_size));
+    Renderer::DrawFrame();
+    EXPECT_EQ(Renderer::Statistics().draw_calls - without, 16) << "cells of " << cell_size << " m";
+    DestroyImmediately(terrain->Owner());
   }
 }
 

@@ -33,6 +33,10 @@ constexpr std::array<ShaderFiles, 7> kShaderFiles = {{
 constexpr std::array kFeatureNames = {"SKINNED", "TEXTURED", "CUTOUT",   "SHADOWED", "LAMPS",    "MOTTLED",
                                       "WATER",   "OUTLINE",  "ADDITIVE", "IN_WORLD", "TWO_SIDED"};
 
+constexpr std::array kLampsShaded = {2, 3, 4, 6, 8, 12};
+/// Above the features' bits, the index in `kLampsShaded` of how many lamps a program shades.
+constexpr unsigned kLampsShift = 16;
+
 bool DriverIsSoftware() {
   const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
@@ -40,14 +44,14 @@ bool DriverIsSoftware() {
 
 }  // namespace
 
-unsigned WithLampSlots(unsigned features, int lamps) {
-  if (!(features & kLamps)) return features;
-  const auto slots = std::ranges::find_if(kLampSlots, [&](int slots) { return lamps <= slots; });
-  const auto index = static_cast<unsigned>(std::min(slots - kLampSlots.begin(), std::ssize(kLampSlots) - 1));
-  return features | index << kLampSlotsShift;
+unsigned WithLamps(unsigned features, int lamps) {
+  const auto enough = std::ranges::lower_bound(kLampsShaded, lamps);
+  const auto index =
+      static_cast<unsigned>(std::min(enough - kLampsShaded.begin(), std::ptrdiff_t{kLampsShaded.size() - 1}));
+  return features | kLamps | (index << kLampsShift);
 }
 
-int LampSlotsOf(unsigned features) { return kLampSlots.at(features >> kLampSlotsShift); }
+int LampsShadedBy(unsigned features) { return kLampsShaded[features >> kLampsShift]; }
 
 void Stream(unsigned target, const Resource& buffer, std::span<const std::byte> bytes) {
   glBindBuffer(target, buffer.Id());
@@ -80,7 +84,7 @@ Program& Device::Use(Shader shader, unsigned features) {
 std::string Device::Defines(Shader shader, unsigned features) const {
   std::string defines =
       fmt::format("#define MAX_BONES {}\n#define HELD_DEPTH_SHARE {}\n", MeshData::kMaxBones, kHeldDepthShare);
-  if (features & kLamps) defines += fmt::format("#define LAMP_SLOTS {}\n", LampSlotsOf(features));
+  if (features & kLamps) defines += fmt::format("#define LAMPS_SHADED {}\n", LampsShadedBy(features));
   defines += is_software_ ? "#define SMOOTH_EDGES\n" : "#define SOFT_SHADOWS\n";
   if (shader == Shader::kDepth) defines += "#define DEPTH_ONLY\n";
   for (std::size_t bit = 0; bit < kFeatureNames.size(); ++bit) {

@@ -1,23 +1,17 @@
 #pragma once
 
-#include <array>
 #include <map>
 #include <span>
 
 #include "engine/render/gl/program.h"
 #include "engine/render/gl/resource.h"
 #include "engine/render/gl/view_uniforms.h"
-#include "engine/render/lamp.h"
 #include "engine/render/renderer.h"
 
 namespace engine::gl {
 
 /// Held items take this nearest part of the depth range and the world the rest, so that no wall cuts them.
 constexpr float kHeldDepthShare = 0.05F;
-
-/// Lamps are shaded by an unrolled loop, which a software driver runs much faster than one that counts them, over the
-/// first of these numbers of slots that holds them all. The slots left over hold dark lamps, which add nothing.
-constexpr std::array<int, 4> kLampSlots = {2, 4, 8, Lamp::kMaxInView};
 
 enum class Shader { kMesh, kDepth, kFlat, kSky, kBlur, kFocus, kPresent };
 
@@ -36,13 +30,12 @@ enum Feature : unsigned {
   kTwoSided = 1 << 10,
 };
 
-/// Above the features, which of `kLampSlots` a program with `kLamps` has.
-constexpr int kLampSlotsShift = 16;
-
-/// The features of a program that shades `features` with that many lamps.
-unsigned WithLampSlots(unsigned features, int lamps);
-/// The lamps that a program with those features shades.
-int LampSlotsOf(unsigned features);
+/// The features of a program that shades `lamps` lamps, with `kLamps` among them. Lamps are shaded by a loop unrolled
+/// for their number, which a software driver runs much faster than one that counts at run time; so that few programs
+/// are made, some numbers are rounded up, and the places left over are filled with dark lamps.
+unsigned WithLamps(unsigned features, int lamps);
+/// How many lamps a program of these features shades.
+int LampsShadedBy(unsigned features);
 
 /// Replaces the contents of a buffer that is refilled for every pass, and leaves it bound.
 void Stream(unsigned target, const Resource& buffer, std::span<const std::byte> bytes);

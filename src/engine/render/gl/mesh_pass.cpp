@@ -40,13 +40,13 @@ void SetStencil(Coat coat) {
   glStencilOp(is_mask ? GL_REPLACE : GL_KEEP, GL_KEEP, GL_KEEP);
 }
 
-void SetLamps(Program& program, std::span<const Lamp> lamps, const LampSet& chosen, int slots) {
+void SetLamps(Program& program, std::span<const Lamp> lamps, const LampSet& chosen, int shaded) {
   std::array<Lamp, Lamp::kMaxInView> packed;  // Those left over are dark.
   int count = 0;
   for (std::size_t i = 0; i < lamps.size(); ++i) {
     if (chosen[i]) packed[count++] = lamps[i];
   }
-  glUniform4fv(program.Uniform("u_lamps"), slots * sizeof(Lamp) / sizeof(Vec4), &packed[0].position.x);
+  glUniform4fv(program.Uniform("u_lamps"), shaded * sizeof(Lamp) / sizeof(Vec4), &packed[0].position.x);
 }
 
 void SetBones(Program& program, std::span<const Mat4> pose) {
@@ -153,9 +153,10 @@ void MeshPass::Prepare(std::span<const MeshDraw> draws) {
   instances_.clear();
   runs_.clear();
   for (const MeshDraw& draw : draws) {
-    if (runs_.empty() || runs_.back().first->state != draw.state) runs_.push_back({&draw, instances_.size(), 0, {}});
+    if (runs_.empty() || runs_.back().first->state != draw.state || runs_.back().first->lamps != draw.lamps) {
+      runs_.push_back({&draw, instances_.size(), 0});
+    }
     ++runs_.back().count;
-    runs_.back().lamps |= draw.lamps;
     instances_.push_back(draw.instance);
   }
   if (!instances_.empty()) Stream(GL_ARRAY_BUFFER, instance_buffer_, std::as_bytes(std::span(instances_)));
@@ -163,7 +164,8 @@ void MeshPass::Prepare(std::span<const MeshDraw> draws) {
 
 void MeshPass::Shade(const Run& run, std::span<const Lamp> lamps, const Sight* sight) {
   const DrawState& state = run.first->state;
-  const unsigned features = WithLampSlots(state.features, static_cast<int>(run.lamps.count()));
+  const unsigned features =
+      state.features & kLamps ? WithLamps(state.features, static_cast<int>(run.first->lamps.count())) : state.features;
   Program& program = device_.Use(Shader::kMesh, features);
   if (state.texture) {
     state.texture->Bind();
@@ -172,7 +174,7 @@ void MeshPass::Shade(const Run& run, std::span<const Lamp> lamps, const Sight* s
   if (state.features & (kMottled | kWater)) {
     glUniform2f(program.Uniform("u_mottle"), state.mottle, 1 / state.pattern_size);
   }
-  if (features & kLamps) SetLamps(program, lamps, run.lamps, LampSlotsOf(features));
+  if (features & kLamps) SetLamps(program, lamps, run.first->lamps, LampsShadedBy(features));
   SetBlending(state.blending);
   Draw(run, program, sight);
 }

@@ -27,11 +27,11 @@ class MeshPass {
   void DrawInOrder(std::span<const MeshDraw> draws, std::span<const Lamp> lamps);
 
  private:
+  /// Copies of one state that the same lamps reach.
   struct Run {
     const MeshDraw* first;
     std::size_t first_instance;
     int count;
-    LampSet lamps;
   };
 
   void Prepare(std::span<const MeshDraw> draws);

@@ -71,7 +71,7 @@ void Pipeline::Draw(const RenderTarget& output, float render_scale, const Triang
 
 void Pipeline::WarmUp() {
   for (const unsigned kind : {0u, unsigned{kSkinned}, unsigned{kMottled}}) {
-    for (const unsigned lamps : {0u, unsigned{kLamps}}) {
+    for (const unsigned lamps : {0u, WithLamps(0, 1)}) {
       device_.Use(Shader::kMesh, kind | lamps);
       device_.Use(Shader::kMesh, kind | lamps | kShadowed);
     }

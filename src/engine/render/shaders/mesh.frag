@@ -36,13 +36,13 @@ float Sunshine() { return 1.0; }
 
 #ifdef LAMPS
 // Three entries a lamp: position and 1 / range squared; colour and cone offset; direction times cone sharpness.
-uniform vec4 u_lamps[3 * LAMP_SLOTS];
+uniform vec4 u_lamps[3 * LAMPS_SHADED];
 in vec3 v_normal;
 in vec3 v_albedo;
 
 vec3 LampLight() {
   vec3 sum = vec3(0.0);
-  for (int i = 0; i < 3 * LAMP_SLOTS; i += 3) {
+  for (int i = 0; i < 3 * LAMPS_SHADED; i += 3) {
     vec3 to_lamp = u_lamps[i].xyz - v_world;
     float distance_squared = max(dot(to_lamp, to_lamp), 1e-6);
     to_lamp *= inversesqrt(distance_squared);
