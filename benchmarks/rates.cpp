@@ -27,10 +27,13 @@ double SceneSpeed() {
   return kSeconds / SecondsSince(start);
 }
 
-void PrepareToDraw() {
-  // As a player without a graphics card sees it: the driver then draws on the processor, with two threads here, which
-  // also leaves the figures less at the mercy of the rest of the machine.
-  setenv("LP_NUM_THREADS", "2", 1);
+void PrepareToDraw(DrawingThreads threads) {
+  // As a player without a graphics card sees it: the driver then draws on the processor.
+  if (threads == DrawingThreads::kTwo) {
+    setenv("LP_NUM_THREADS", "2", 1);
+  } else {
+    unsetenv("LP_NUM_THREADS");
+  }
   support::PrepareProcess();
   Window::OpenOffscreen();
   Renderer::Start();

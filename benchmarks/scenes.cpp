@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <deque>
+#include <filesystem>
 
 #include "budget.h"
 #include "data/save/player_data.h"
@@ -14,6 +15,7 @@
 #include "frontend/menu/new_game_panel.h"
 #include "rates.h"
 #include "support/fixture.h"
+#include "support/sandbox.h"
 #include "survival_ui/the_ui.h"
 
 using namespace engine;
@@ -88,20 +90,39 @@ double WorstOfTheDay(Figure figure) {
   return worst;
 }
 
+/// How a scene's figure is taken.
+struct Way {
+  DrawingThreads threads = DrawingThreads::kAll;
+  bool saves_pictures = false;  ///< As build/screens/bench-<budget>-<moment>.png, to set beside those of another build.
+};
+
+void SavePicture(const std::string& budget, std::string_view moment) {
+  const std::filesystem::path folder = support::ProjectFolder() / "build" / "screens";
+  std::filesystem::create_directories(folder);
+  Renderer::SaveScreenshot(folder / fmt::format("bench-{}-{}.png", budget, moment));
+}
+
 /// Measures a figure of `scene` by day, as `by_day` does. The shelter is reached as a new game, and its first view
 /// counts too: the figure is the worse of the two.
 std::function<double()> Measured(const std::string& name, const char* scene, double (*by_day)(Figure), Figure figure,
-                                 Limit limit) {
+                                 Limit limit, Way way = {}) {
   return [=] {
-    PrepareToDraw();
+    PrepareToDraw(way.threads);
+    const auto keep = [&](std::string_view moment) {
+      if (way.saves_pictures) SavePicture(name, moment);
+    };
     if (std::string_view(scene) != kShelter) {
       support::LoadScene(scene);
-      return by_day(figure);
+      const double figured = by_day(figure);
+      keep("noon");
+      return figured;
     }
     StartNewGame();
     Renderer::DrawFrame();
     const double first_view = figure();
+    keep("midnight");
     const double day = by_day(figure);
+    keep("noon");
     fmt::print("{:<32} {:>12.2f} at midnight, {:.2f} by day\n", name, first_view, day);
     return limit.is_ceiling ? std::max(first_view, day) : std::min(first_view, day);
   };
@@ -130,10 +151,12 @@ std::deque<Budget> SceneBudgets() {
   std::deque<Budget> budgets;
   for (const auto& [short_name, scene] : kScenes) {
     const std::string name = short_name;
-    const auto add = [&](const std::string& budget, Limit limit, double (*by_day)(Figure), Figure figure) {
-      budgets.emplace_back(budget, limit, Measured(budget, scene, by_day, figure, limit));
+    const auto add = [&](const std::string& budget, Limit limit, double (*by_day)(Figure), Figure figure,
+                         Way way = {}) {
+      budgets.emplace_back(budget, limit, Measured(budget, scene, by_day, figure, limit, way));
     };
     add("fps_" + name, AtLeast(30), AtNoon, PictureRate);
+    add("fps_" + name + "_two_threads", AtLeast(30), AtNoon, PictureRate, {DrawingThreads::kTwo, true});
     add("draws_" + name, AtMost(300), WorstOfTheDay, DrawCalls);
     add("triangles_" + name, AtMost(40'000), WorstOfTheDay, Triangles);
     budgets.emplace_back("memory_" + name, AtMost(250), Drawn(scene, PeakMebibytes));
