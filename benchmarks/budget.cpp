@@ -54,6 +54,8 @@ double ProcessSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+double SecondsBy(Clock clock) { return clock == Clock::kWall ? WallSeconds() : ProcessSeconds(); }
+
 /// Of each processor that this process may use, the time that it has spent idle, in the system's ticks.
 std::map<int, long> IdleTicks() {
   cpu_set_t allowed;
@@ -123,6 +125,7 @@ double MeasureApart(const std::function<double()>& measure) {
 
 /// Where the two sides of a ratio and the process that measures them pass the turn, in memory that all three share.
 struct TurnBoard {
+  Clock clock;
   std::array<sem_t, 2> go;
   sem_t done;
   bool stop;
@@ -132,19 +135,19 @@ struct TurnBoard {
   /// Of the coming turn, which with none lasts `kTurnSeconds`. Both sides run as many, so that where each iteration
   /// moves the game on, their turns cover the same stretch of it.
   long iterations_per_turn;
-  std::array<std::array<double, kTurns + 1>, 2> seconds;  ///< Of the process's time.
+  std::array<std::array<double, kTurns + 1>, 2> seconds;  ///< By `clock`.
   std::array<std::array<double, kTurns + 1>, 2> wall_seconds;
   std::array<std::array<long, kTurns + 1>, 2> iterations;
 };
 
 void TimedLoop::PauseTiming() {
-  if (timing) seconds += ProcessSeconds() - resumed;
+  if (timing) seconds += SecondsBy(board.clock) - resumed;
   timing = false;
 }
 
 void TimedLoop::ResumeTiming() {
   timing = true;
-  resumed = ProcessSeconds();
+  resumed = SecondsBy(board.clock);
 }
 
 bool TimedLoop::Continue() {
@@ -199,9 +202,11 @@ void PrintTurns(const std::string& name, const std::vector<double>& seconds) {
              Quantile(seconds, 0.25) * 1e6, Quantile(seconds, 0.75) * 1e6);
 }
 
-double MeasureInTurns(const std::string& name, const Budget::Timed& measured, const Budget::Timed& baseline) {
+double MeasureInTurns(const std::string& name, Clock clock, const Budget::Timed& measured,
+                      const Budget::Timed& baseline) {
   const std::shared_ptr<void> memory = support::AllocateShared(sizeof(TurnBoard));
   auto& board = *static_cast<TurnBoard*>(memory.get());
+  board.clock = clock;
   for (sem_t& go : board.go) sem_init(&go, 1, 0);
   sem_init(&board.done, 1, 0);
 
@@ -263,8 +268,8 @@ double MeasureInTurns(const std::string& name, const Budget::Timed& measured, co
 
 }  // namespace
 
-Budget::Budget(std::string name, Limit limit, Timed measured, Timed baseline) : name(name), limit(limit) {
-  measure = [=] { return MeasureInTurns(name, measured, baseline); };
+Budget::Budget(std::string name, Limit limit, Timed measured, Timed baseline, Clock clock) : name(name), limit(limit) {
+  measure = [=] { return MeasureInTurns(name, clock, measured, baseline); };
   Declared().push_back(this);
 }
 

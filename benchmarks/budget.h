@@ -19,9 +19,19 @@ constexpr Limit AtLeast(double value) { return {value, false}; }
 
 struct TurnBoard;
 
+/// What a side of a ratio is timed by.
+enum class Clock {
+  /// The time that its process spends on the processor, on all of its threads, which the rest of the machine moves
+  /// least.
+  kProcess,
+  /// The wall clock, for sides whose cost lies mostly in waiting, as for the disk: the processor's share of that is
+  /// small, and moves with whatever else the system is doing.
+  kWall,
+};
+
 /// The repeated part of a timed function, `for ([[maybe_unused]] auto iteration : loop)`. It runs in turns with the
-/// other function of its budget, which waits meanwhile, and only the time that its process spends on the iterations
-/// counts, on all of its threads.
+/// other function of its budget, which waits meanwhile, and only the time of the iterations counts, by the budget's
+/// clock.
 class TimedLoop {
  public:
   TimedLoop(TurnBoard& board, int side) : board(board), side(side) {}
@@ -50,7 +60,7 @@ class TimedLoop {
   bool in_turn = false;
   bool timing = false;
   double turn_began = 0;  ///< Seconds by the wall clock.
-  double resumed = 0;     ///< Seconds of the process's time.
+  double resumed = 0;     ///< Seconds by the budget's clock.
   double seconds = 0;
   long iterations = 0;  ///< Ended in this turn.
   long iterations_per_turn = 0;
@@ -69,7 +79,7 @@ struct Budget {
   /// Limits how many times as long as `baseline` an iteration of `measured` takes. Both are set up at once, in two
   /// processes, and then take short turns of as many iterations each, so that the rest of the machine weighs on both
   /// alike. The figure is the ratio of what a turn of each takes when the machine lets it: see "budget.cpp".
-  Budget(std::string name, Limit limit, Timed measured, Timed baseline);
+  Budget(std::string name, Limit limit, Timed measured, Timed baseline, Clock clock = Clock::kProcess);
   /// Limits what `measure` returns.
   Budget(std::string name, Limit limit, std::function<double()> measure);
 

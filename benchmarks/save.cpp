@@ -37,6 +37,12 @@ void WriteItsBytes(TimedLoop& loop) {
   for ([[maybe_unused]] auto iteration : loop) Files::Replace(file, bytes);
 }
 
-const Budget kSave("save", AtMost(5), SaveTheGame, WriteItsBytes);
+/// By the wall clock, which is what the player waits for. Saving turns the world into its bytes, which takes about
+/// 0.7 ms on the processor, and then writes them as the baseline does, which takes about 1 ms, three quarters of it
+/// waiting for the disk. The processor's quarter is the kernel's work for the file system, and it moves by a fifth with
+/// the processor that does it and with whatever else is writing: timed by the processor, the baseline would be that
+/// quarter alone, and the ratio would move with it. Saving reads about 1.8 times the writing; at 2.5, turning the world
+/// into bytes would take about twice as long as now.
+const Budget kSave("save", AtMost(2.5), SaveTheGame, WriteItsBytes, Clock::kWall);
 
 }  // namespace
