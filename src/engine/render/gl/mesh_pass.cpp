@@ -100,7 +100,8 @@ SubMesh PartFacing(const MeshDraw& draw, std::span<const Instance> copies, const
   using Onlooker = MeshBuffers::Onlooker;
   const DrawState& state = draw.state;
   const MeshData& data = state.mesh->Data();
-  if (state.pose || state.two_sided) return data.SubMeshAt(state.slot);
+  if (state.two_sided) return data.SubMeshAt(state.slot);
+  if (state.pose) return sight.from_the_sun ? data.SubMeshAt(state.slot) : buffers.OutwardFirst(state.slot);
   const glm::mat3 turn = glm::transpose(glm::mat3(draw.instance.placement));
   if (copies.size() == 1 && sight.from_the_sun) {
     // Normals go to the world by the inverse transpose, so a normal faces the sun as much as it does the sun taken
@@ -119,7 +120,7 @@ SubMesh PartFacing(const MeshDraw& draw, std::span<const Instance> copies, const
     return buffers.FacingUpFrom(state.slot, LowestNormalFacing(sight.place.y));
   }
   const float rise = LeastRiseToEye(copies, state.mesh->LocalBounds(), sight.place);
-  return rise > 0 ? buffers.FacingUpFrom(state.slot, LowestNormalFacing(rise)) : data.SubMeshAt(state.slot);
+  return rise > 0 ? buffers.FacingUpFrom(state.slot, LowestNormalFacing(rise)) : buffers.OutwardFirst(state.slot);
 }
 
 }  // namespace

@@ -55,10 +55,15 @@ void Pipeline::Draw(const RenderTarget& output, float render_scale, const Triang
     Gather(*camera);
     if (lighting_.HasShadows()) DrawShadowMap();
     finishing_.BeginScene(glm::round(Vec2(output.Size()) * render_scale), GradedHorizon(lighting_.uniforms));
-    glDepthRangef(kHeldDepthShare, 1);
-    DrawQueued(world_, SeesAboveHorizon(world_.CameraView()));
+    // Held items are nearer than all the world, so their solids go first and spare the shading of what they hide.
     glDepthRangef(0, kHeldDepthShare);
-    DrawQueued(held_, false);
+    DrawSolids(held_);
+    glDepthRangef(kHeldDepthShare, 1);
+    DrawSolids(world_);
+    if (SeesAboveHorizon(world_.CameraView())) DrawSky(world_.CameraView());
+    DrawSeeThrough(world_);
+    glDepthRangef(0, kHeldDepthShare);
+    DrawSeeThrough(held_);
     glDepthRangef(0, 1);
     finishing_.Finish(output, PostProcessVolume::CombinedDepthOfField(), world_.CameraView(), held_.CameraView());
   } else {
@@ -120,14 +125,20 @@ void Pipeline::DrawShadowMap() {
   BindTexture(TextureUnit::kShadowMap, shadow_map_.DepthTexture());
 }
 
-void Pipeline::DrawQueued(const DrawQueue& queue, bool with_sky) {
-  const View& view = queue.CameraView();
+void Pipeline::SetView(const View& view) {
   lighting_.uniforms.view_projection = view.ViewProjection();
   lighting_.uniforms.eye = view.eye;
   device_.SetView(lighting_.uniforms);
   glEnable(GL_DEPTH_TEST);
-  meshes_.DrawSolids(queue.Solids(), lighting_.lamps, view.eye);
-  if (with_sky) DrawSky(view);
+}
+
+void Pipeline::DrawSolids(const DrawQueue& queue) {
+  SetView(queue.CameraView());
+  meshes_.DrawSolids(queue.Solids(), lighting_.lamps, queue.CameraView().eye);
+}
+
+void Pipeline::DrawSeeThrough(const DrawQueue& queue) {
+  SetView(queue.CameraView());
   meshes_.DrawInOrder(queue.SeeThrough(), lighting_.lamps);
   effects_.Clear();
   queue.PaintEffects(effects_);

@@ -16,7 +16,8 @@ class Camera;
 
 namespace engine::gl {
 
-/// The passes of a picture, in order: shadows, the world, held items, finishing, the overlay.
+/// The passes of a picture, in order: shadows; the solids of held items, then of the world; the sky; what is seen
+/// through in the world, then of held items; finishing; the overlay.
 class Pipeline {
  public:
   Pipeline();
@@ -29,7 +30,10 @@ class Pipeline {
  private:
   void Gather(const Camera& camera);
   void DrawShadowMap();
-  void DrawQueued(const DrawQueue& queue, bool with_sky);
+  void SetView(const View& view);
+  void DrawSolids(const DrawQueue& queue);
+  /// Its effects too.
+  void DrawSeeThrough(const DrawQueue& queue);
   void DrawSky(const View& view);
 
   Device device_;
