@@ -30,8 +30,8 @@ constexpr std::array<ShaderFiles, 7> kShaderFiles = {{
 }};
 
 /// In the order of `Feature`'s bits.
-constexpr std::array kFeatureNames = {"SKINNED", "TEXTURED", "CUTOUT",   "SHADOWED", "LAMPS",    "MOTTLED",
-                                      "WATER",   "OUTLINE",  "ADDITIVE", "IN_WORLD", "TWO_SIDED"};
+constexpr std::array kFeatureNames = {"SKINNED", "TEXTURED", "CUTOUT",   "SHADOWED", "LAMPS",     "MOTTLED",
+                                      "WATER",   "OUTLINE",  "ADDITIVE", "IN_WORLD", "TWO_SIDED", "STARS"};
 
 constexpr std::array kLampsShaded = {2, 3, 4, 6, 8, 12};
 /// Above the features' bits, the index in `kLampsShaded` of how many lamps a program shades.
@@ -87,6 +87,7 @@ std::string Device::Defines(Shader shader, unsigned features) const {
   if (features & kLamps) defines += fmt::format("#define LAMPS_SHADED {}\n", LampsShadedBy(features));
   defines += is_software_ ? "#define SMOOTH_EDGES\n" : "#define SOFT_SHADOWS\n";
   if (shader == Shader::kDepth) defines += "#define DEPTH_ONLY\n";
+  if (shader == Shader::kSky) defines += "#define SKY\n";
   for (std::size_t bit = 0; bit < kFeatureNames.size(); ++bit) {
     if (features & (1u << bit)) defines += fmt::format("#define {}\n", kFeatureNames[bit]);
   }

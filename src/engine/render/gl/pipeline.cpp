@@ -147,7 +147,9 @@ void Pipeline::DrawSeeThrough(const DrawQueue& queue) {
 
 void Pipeline::DrawSky(const View& view) {
   const glm::mat3 screen_to_ray = view.PictureToRay();
-  glUniformMatrix3fv(device_.Use(Shader::kSky).Uniform("u_screen_to_ray"), 1, GL_FALSE, &screen_to_ray[0].x);
+  // Stars come out as the daylight fades below half.
+  const unsigned features = lighting_.uniforms.daylight < 0.5F ? unsigned{kStars} : 0;
+  glUniformMatrix3fv(device_.Use(Shader::kSky, features).Uniform("u_screen_to_ray"), 1, GL_FALSE, &screen_to_ray[0].x);
   glDisable(GL_BLEND);
   glDepthMask(GL_FALSE);
   device_.CoverTarget();
