@@ -320,6 +320,30 @@ TEST_P(Picture, ASkinnedMeshFollowsTheBonesOfItsName) {
   EXPECT_THAT(At({-1, 0, 0}), LooksLike(kRed));
 }
 
+/// Pixels that are neither black nor white.
+int Greys(const Raster& picture) {
+  return static_cast<int>(std::ranges::count_if(std::span(picture.Pixels(), picture.Width() * picture.Height()),
+                                                [](PackedColor pixel) { return pixel.g > 25 && pixel.g < 230; }));
+}
+
+TEST_P(Picture, SmoothsSlantedEdgesAndLeavesFlatColourExactUpToTheBorder) {
+  const Ref<MeshRenderer> square = GlowingCube(kZero, kWhite, Vec3(2));
+  const int straight_greys = Greys(Renderer::Capture());
+  square->Owner()->SetLocalRotation(Euler(0, 0, 30));
+  EXPECT_GT(Greys(Renderer::Capture()), 100);
+  EXPECT_THAT(At(kZero), LooksLike(kWhite));
+  // Without multisampling, only the corners of a square upright on the screen are smoothed: an edge is blended along
+  // itself, never across.
+  if (GetParam() == Passes::kForSoftware) {
+    EXPECT_LT(straight_greys, 12);
+  }
+
+  square->Owner()->SetLocalPose({0, 0, 5}, kIdentity, {40, 40, 1});
+  for (const auto& [x, y] : {std::pair(0, 0), {319, 0}, {0, 179}, {319, 179}}) {
+    EXPECT_THAT(Pixel({x, y}), LooksLike(kWhite)) << x << ", " << y;
+  }
+}
+
 TEST_P(Picture, ProfilesDrainColourAndBlurWhatIsOutOfFocus) {
   Screen::Reset(1280, 720);
   GlowingCube(kZero, kRed);
@@ -364,6 +388,7 @@ TEST_P(Picture, TheOverlayShowsAPngAndItsUpdatesAlsoInANewContext) {
   });
   EXPECT_THAT(Pixel({50, 74}), LooksLike(kRed));
   EXPECT_THAT(Pixel({50, 24}), LooksLike(kBlue * 0.5F));
+  EXPECT_THAT(Pixel({50, 49}), LooksLike(Color{0.5F, 0, 0.25F}));  // Enlarged pictures and text are smooth.
 
   const PackedColor green = Pack(kGreen);
   flag->Update(0, 1, 1, 1, std::as_bytes(std::span(&green, 1)));

@@ -19,13 +19,14 @@ struct ShaderFiles {
 };
 
 /// In the order of `Shader`.
-constexpr std::array<ShaderFiles, 7> kShaderFiles = {{
+constexpr std::array<ShaderFiles, 8> kShaderFiles = {{
     {"mesh.vert", "mesh.frag"},
     {"mesh.vert", "depth.frag"},
     {"flat.vert", "flat.frag"},
     {"screen.vert", "sky.frag"},
     {"screen.vert", "blur.frag"},
     {"screen.vert", "focus.frag"},
+    {"screen.vert", "present.frag"},
     {"screen.vert", "present.frag"},
 }};
 
@@ -88,6 +89,7 @@ std::string Device::Defines(Shader shader, unsigned features) const {
   defines += is_software_ ? "#define SMOOTH_EDGES\n" : "#define SOFT_SHADOWS\n";
   if (shader == Shader::kDepth) defines += "#define DEPTH_ONLY\n";
   if (shader == Shader::kSky) defines += "#define SKY\n";
+  if (shader == Shader::kPresentScaled) defines += "#define SCALED\n";
   for (std::size_t bit = 0; bit < kFeatureNames.size(); ++bit) {
     if (features & (1u << bit)) defines += fmt::format("#define {}\n", kFeatureNames[bit]);
   }

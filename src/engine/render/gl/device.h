@@ -13,7 +13,8 @@ namespace engine::gl {
 /// Held items take this nearest part of the depth range and the world the rest, so that no wall cuts them.
 constexpr float kHeldDepthShare = 0.05F;
 
-enum class Shader { kMesh, kDepth, kFlat, kSky, kBlur, kFocus, kPresent };
+/// `kPresent` copies a scene as large as the screen, `kPresentScaled` one of another size.
+enum class Shader { kMesh, kDepth, kFlat, kSky, kBlur, kFocus, kPresent, kPresentScaled };
 
 /// Optional parts of the shaders. Each combination in use is compiled on its own, so that none pays for the others.
 enum Feature : unsigned {

@@ -10,7 +10,18 @@ namespace {
 
 constexpr int kBlurredRows = 240;  // Fixed, so that the blur looks the same at any resolution.
 
+Resource NearestSampler() {
+  Resource sampler(Kind::kSampler);
+  glSamplerParameteri(sampler.Id(), GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glSamplerParameteri(sampler.Id(), GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glSamplerParameteri(sampler.Id(), GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(sampler.Id(), GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return sampler;
+}
+
 }  // namespace
+
+FinishingPass::FinishingPass(Device& device) : device_(device), nearest_sampler_(NearestSampler()) {}
 
 void FinishingPass::BeginScene(glm::ivec2 size, const Vec3& background) {
   scene_.Resize(size);
@@ -29,10 +40,17 @@ void FinishingPass::Finish(const RenderTarget& output, const DepthOfField& focus
   if (focus.active) BlurScene();
 
   output.Bind();
-  const Vec2 texel = 1.0F / Vec2(scene_.Size());
-  glUniform2f(device_.Use(Shader::kPresent).Uniform("u_step"), texel.x, texel.y);
   BindTexture(TextureUnit::kMain, scene_.ColorTexture());
+  constexpr auto kMainUnit = static_cast<unsigned>(TextureUnit::kMain);
+  if (scene_.Size() == output.Size()) {
+    device_.Use(Shader::kPresent);
+    glBindSampler(kMainUnit, nearest_sampler_.Id());
+  } else {
+    const Vec2 texel = 1.0F / Vec2(scene_.Size());
+    glUniform2f(device_.Use(Shader::kPresentScaled).Uniform("u_step"), texel.x, texel.y);
+  }
   device_.CoverTarget();
+  glBindSampler(kMainUnit, 0);  // Whatever else is drawn filters its textures.
   if (!focus.active) return;
 
   Program& program = device_.Use(Shader::kFocus);

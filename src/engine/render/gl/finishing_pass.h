@@ -14,7 +14,7 @@ namespace engine::gl {
 /// where it is out of focus.
 class FinishingPass {
  public:
-  explicit FinishingPass(Device& device) : device_(device) {}
+  explicit FinishingPass(Device& device);
 
   /// Binds the scene's target, cleared to `background`.
   void BeginScene(glm::ivec2 size, const Vec3& background);
@@ -25,6 +25,7 @@ class FinishingPass {
   void Blur(const RenderTarget& from, const RenderTarget& to, const Vec2& direction);
 
   Device& device_;
+  Resource nearest_sampler_;  // Reads the scene texel by texel where it is as large as the screen.
   RenderTarget multisampled_{RenderTarget::Layout::kMultisampled};
   RenderTarget scene_{RenderTarget::Layout::kColorAndDepth};
   RenderTarget half_blurred_{RenderTarget::Layout::kColor};

@@ -16,6 +16,7 @@ Resource::Resource(Kind kind) : kind_(kind), context_(current_context) {
     case Kind::kBuffer: glGenBuffers(1, &id_); break;
     case Kind::kVertexArray: glGenVertexArrays(1, &id_); break;
     case Kind::kTexture: glGenTextures(1, &id_); break;
+    case Kind::kSampler: glGenSamplers(1, &id_); break;
     case Kind::kRenderbuffer: glGenRenderbuffers(1, &id_); break;
     case Kind::kFramebuffer: glGenFramebuffers(1, &id_); break;
     case Kind::kProgram: id_ = glCreateProgram(); break;
@@ -37,6 +38,7 @@ Resource::~Resource() {
     case Kind::kBuffer: glDeleteBuffers(1, &id_); break;
     case Kind::kVertexArray: glDeleteVertexArrays(1, &id_); break;
     case Kind::kTexture: glDeleteTextures(1, &id_); break;
+    case Kind::kSampler: glDeleteSamplers(1, &id_); break;
     case Kind::kRenderbuffer: glDeleteRenderbuffers(1, &id_); break;
     case Kind::kFramebuffer: glDeleteFramebuffers(1, &id_); break;
     case Kind::kProgram: glDeleteProgram(id_); break;

@@ -4,7 +4,7 @@
 
 namespace engine::gl {
 
-enum class Kind { kBuffer, kVertexArray, kTexture, kRenderbuffer, kFramebuffer, kProgram };
+enum class Kind { kBuffer, kVertexArray, kTexture, kSampler, kRenderbuffer, kFramebuffer, kProgram };
 
 /// Owns one OpenGL object. It may outlive the context, as assets do: it then reads as false and frees nothing.
 class Resource {
