@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/math/math.h"
 
@@ -82,6 +83,12 @@ struct Rect {
   bool Overlaps(const Rect& other) const {
     return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
   }
+  bool Encloses(const Rect& other) const {
+    return min.x <= other.min.x && min.y <= other.min.y && other.max.x <= max.x && other.max.y <= max.y;
+  }
+  /// Adds to `left` what of this lies outside `hole`, in at most four rectangles: bands below and above, and pieces
+  /// to either side.
+  void Subtract(const Rect& hole, std::vector<Rect>& left) const;
   bool operator==(const Rect&) const = default;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/math/geometry.h"
+
 namespace engine {
 namespace {
 
@@ -196,6 +198,15 @@ Quat RotateTowards(Quat current, Quat target, float max_degrees) {
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
   const glm::mat3 axes = glm::mat3_cast(rotation);
   return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(position, 1)};
+}
+
+void Rect::Subtract(const Rect& hole, std::vector<Rect>& left) const {
+  const float bottom = std::max(min.y, hole.min.y);
+  const float top = std::min(max.y, hole.max.y);
+  if (min.y < bottom) left.push_back({min, {max.x, bottom}});
+  if (top < max.y) left.push_back({{min.x, top}, max});
+  if (min.x < hole.min.x) left.push_back({{min.x, bottom}, {hole.min.x, top}});
+  if (hole.max.x < max.x) left.push_back({{hole.max.x, bottom}, {max.x, top}});
 }
 
 }  // namespace engine

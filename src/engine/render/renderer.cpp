@@ -16,6 +16,7 @@ TriangleList overlay;
 gl::RenderTarget DrawOn(gl::RenderTarget::Layout layout) {
   overlay.Clear();
   if (overlay_painter) overlay_painter(overlay);
+  overlay.LeaveOutHidden();
   gl::RenderTarget target(layout);
   target.Resize({Screen::Width(), Screen::Height()});
   pipeline->Draw(target, Screen::RenderScale(), overlay);

@@ -36,11 +36,16 @@ class TriangleList {
     std::uint32_t index_count = 0;
   };
 
-  /// `triangles` holds three indices into `corners` for each triangle.
-  void Add(const Ref<Texture>& texture, std::span<const FlatVertex> corners, std::span<const std::uint32_t> triangles);
+  /// `triangles` holds three indices into `corners` for each triangle. `opaque` says that they hide all that is under
+  /// them.
+  void Add(const Ref<Texture>& texture, std::span<const FlatVertex> corners, std::span<const std::uint32_t> triangles,
+           bool opaque = false);
   /// The corners go round the quad.
   void AddQuad(const Ref<Texture>& texture, const std::array<FlatVertex, 4>& corners);
   void Clear();
+  /// Leaves out, of triangles drawn in the plane of the screen, what opaque upright rectangles added later cover.
+  /// Upright rectangles of one colour are cut around them.
+  void LeaveOutHidden();
 
   std::span<const FlatVertex> Vertices() const { return vertices_; }
   std::span<const std::uint32_t> Indices() const { return indices_; }
@@ -50,6 +55,16 @@ class TriangleList {
   std::vector<FlatVertex> vertices_;
   std::vector<std::uint32_t> indices_;
   std::vector<Batch> batches_;
+  /// What each `Add` gave.
+  struct Piece {
+    std::uint32_t batch = 0;
+    std::uint32_t first_vertex = 0;
+    std::uint32_t vertex_count = 0;
+    std::uint32_t first_index = 0;
+    std::uint32_t index_count = 0;
+    bool opaque = false;
+  };
+  std::vector<Piece> pieces_;
 };
 
 }  // namespace engine

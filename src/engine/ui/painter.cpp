@@ -1,5 +1,6 @@
 #include "engine/ui/painter.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/render/triangle_list.h"
@@ -11,9 +12,13 @@ namespace {
 constexpr size_t kMaxCorners = 10;
 constexpr std::uint32_t kFan[] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 7, 0, 7, 8, 0, 8, 9};
 
+constexpr std::array<Vec4, 4> kUnshaded = {Vec4(1), Vec4(1), Vec4(1), Vec4(1)};
+constexpr Vec2 kCornerShares[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+
 struct Corner {
   Vec2 position;
   Vec2 uv;
+  Vec4 paint;  ///< Multiplies the colour.
 };
 
 /// A convex piece of a quad.
@@ -35,7 +40,8 @@ struct Polygon {
       if (from_depth >= 0) kept.Add(from);
       if (from_depth * to_depth >= 0) continue;
       const float share = from_depth / (from_depth - to_depth);
-      kept.Add({glm::mix(from.position, to.position, share), glm::mix(from.uv, to.uv, share)});
+      kept.Add({glm::mix(from.position, to.position, share), glm::mix(from.uv, to.uv, share),
+                glm::mix(from.paint, to.paint, share)});
     }
     return kept;
   }
@@ -54,22 +60,42 @@ Painter::Painter(TriangleList& list, const Projection& projection, const Area& c
     : list_(list), projection_(projection), clip_(clip), tint_(tint), pixels_per_unit_(projection.PixelsPerUnit()) {}
 
 void Painter::Quad(const Area& area, const Atlas::Region& region, const Area& part) {
-  Draw(area, region, part, Vec2(0));
+  Draw(area, region, part, Vec2(0), kUnshaded);
+}
+
+void Painter::ShadedQuad(const Area& area, const std::array<Vec4, 4>& paints) {
+  if (std::ranges::all_of(paints, [](const Vec4& paint) { return paint == Vec4(0); })) return;
+  static const Atlas::Region kUntextured;
+  Draw(area, kUntextured, {Vec2(0), Vec2(1)}, Vec2(0), paints);
 }
 
 void Painter::SnappedQuad(const Area& area, const Atlas::Region& region) {
   const Vec2 corner = projection_.ToScreen(area.min).value_or(Vec2(0));
   // The bias makes all glyphs of a line round the same way when their baseline lies on half a pixel.
   constexpr float kBias = 0.01F;
-  Draw(area, region, {Vec2(0), Vec2(1)}, glm::round(corner + kBias) - corner);
+  Draw(area, region, {Vec2(0), Vec2(1)}, glm::round(corner + kBias) - corner, kUnshaded);
 }
 
-void Painter::Draw(const Area& area, const Atlas::Region& region, const Area& part, Vec2 screen_shift) {
+void Painter::Draw(const Area& area, const Atlas::Region& region, const Area& part, Vec2 screen_shift,
+                   const std::array<Vec4, 4>& paints) {
   if (!HasExtent(area)) return;
+  // Where the picture is clear, nothing need be drawn: glyphs and the margins of shapes are trimmed to their ink.
+  Area drawn = area;
+  Area sampled = part;
+  if (HasExtent(part)) {
+    sampled = Intersection(part, region.ink);
+    if (!HasExtent(sampled)) return;
+    const auto at = [&](Vec2 share) { return glm::mix(area.min, area.max, (share - part.min) / part.Size()); };
+    drawn = {at(sampled.min), at(sampled.max)};
+  }
+  const Color tinted = color * tint_;
+  const bool opaque = tinted.a >= 1 && paints == kUnshaded && region.opaque.Encloses(sampled);
+
   Polygon polygon;
-  for (const Vec2& share : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
-    const Vec2 uv = glm::mix(region.lower_left, region.upper_right, glm::mix(part.min, part.max, share));
-    polygon.Add({glm::mix(area.min, area.max, share), uv});
+  for (size_t i = 0; i < paints.size(); ++i) {
+    const Vec2 share = kCornerShares[i];
+    const Vec2 uv = glm::mix(region.lower_left, region.upper_right, glm::mix(sampled.min, sampled.max, share));
+    polygon.Add({glm::mix(drawn.min, drawn.max, share), uv, paints[i]});
   }
   for (const HalfPlane& cut : cuts) polygon = polygon.Inside(cut);
 
@@ -83,12 +109,15 @@ void Painter::Draw(const Area& area, const Atlas::Region& region, const Area& pa
   if (!unclipped) polygon = polygon.Within(clip_);
   if (polygon.count < 3) return;
 
-  const PackedColor packed = Premultiplied(color * tint_);
+  const Vec4 premultiplied = Vec4(tinted.r, tinted.g, tinted.b, 1) * tinted.a;
   std::array<FlatVertex, kMaxCorners> vertices;
   for (size_t i = 0; i < polygon.count; ++i) {
-    vertices[i] = {Vec3(polygon.corners[i].position, 0), polygon.corners[i].uv, packed};
+    const Corner& corner = polygon.corners[i];
+    const Vec4 paint = premultiplied * corner.paint;
+    vertices[i] = {Vec3(corner.position, 0), corner.uv, Pack({paint.r, paint.g, paint.b, paint.a})};
   }
-  list_.Add(region.texture, std::span(vertices).first(polygon.count), std::span(kFan).first(3 * (polygon.count - 2)));
+  list_.Add(region.texture, std::span(vertices).first(polygon.count), std::span(kFan).first(3 * (polygon.count - 2)),
+            opaque);
 }
 
 }  // namespace engine::ui

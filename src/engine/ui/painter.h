@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -33,9 +34,14 @@ class Painter {
   void Quad(const Area& area, const Atlas::Region& region, const Area& part = {Vec2(0), Vec2(1)});
   /// Draws all of `region` with its lower left corner on a whole pixel, which keeps glyphs sharp.
   void SnappedQuad(const Area& area, const Atlas::Region& region);
+  /// Fills `area` with no texture, blending smoothly between the paints of its corners, which multiply the colour.
+  /// They are multiplied by their alpha, as a bitmap's pixels are, and go round from the lower left, upwards first.
+  /// Where no texture needs sampling, a pixel costs half as much.
+  void ShadedQuad(const Area& area, const std::array<Vec4, 4>& paints);
 
  private:
-  void Draw(const Area& area, const Atlas::Region& region, const Area& part, Vec2 screen_shift);
+  void Draw(const Area& area, const Atlas::Region& region, const Area& part, Vec2 screen_shift,
+            const std::array<Vec4, 4>& paints);
 
   TriangleList& list_;
   Projection projection_;

@@ -24,6 +24,9 @@ constexpr float kMaxShapePixels = 640;
 constexpr int kPictogramEm = 112;
 constexpr int kModelPixels = 160;
 constexpr int kMaxHalvings = 4;
+/// A vignette is drawn as this many cells a side, shaded between their corners: close enough to its smooth curve
+/// that no step shows, and with no texture to sample over most of the screen.
+constexpr int kVignetteCells = 32;
 
 std::filesystem::path InContent(const std::string& path) { return std::filesystem::path(Content::Root()) / path; }
 
@@ -50,6 +53,7 @@ struct Sprite::Picture {
   float margin = 0;  ///< Units of the bitmap that lie outside `size`, on every side.
   std::optional<Sides> slice;
   bool keeps_proportions = true;
+  bool is_smooth = false;  ///< Changes so slowly that corners of cells can carry it, and is clear where they are.
 
   /// The atlas holds a picture halved as often as its size on screen allows, so that small icons do not glitter.
   const Atlas::Region& RegionFor(float pixels_per_unit) const {
@@ -65,6 +69,23 @@ struct Sprite::Picture {
     const Vec2 scale = area.Size() / size;
     const Atlas::Region& region = RegionFor(painter.PixelsPerUnit() * std::max(scale.x, scale.y));
     painter.Quad({area.min - margin * scale, area.max + margin * scale}, region);
+  }
+
+  /// The middle of a vignette is clear and is left out; since that part is round, a cell whose corners are all clear
+  /// lies in it.
+  void PaintShaded(Painter& painter, const Area& area) const {
+    const Vec2 step = area.Size() / float{kVignetteCells};
+    for (int y = 0; y < kVignetteCells; ++y) {
+      for (int x = 0; x < kVignetteCells; ++x) {
+        const Vec2 first(x, y);
+        std::array<Vec4, 4> paints;
+        for (int corner = 0; corner < 4; ++corner) {
+          const Vec2 shares = (first + Vec2(corner >= 2, corner == 1 || corner == 2)) / float{kVignetteCells};
+          paints[corner] = bitmap.Sample(shares);
+        }
+        painter.ShadedQuad({area.min + first * step, area.min + (first + 1.0F) * step}, paints);
+      }
+    }
   }
 
   /// In a rectangle too small for the rim, the rim shrinks evenly, so that round ends stay round.
@@ -104,7 +125,9 @@ void Sprite::OnLoaded() {
 void Sprite::Paint(Painter& painter, const Area& area) const {
   const Picture& made = GetPicture();
   if (made.bitmap.IsEmpty() || !HasExtent(area)) return;
-  if (made.slice) {
+  if (made.is_smooth) {
+    made.PaintShaded(painter, area);
+  } else if (made.slice) {
     made.PaintSliced(painter, area);
   } else {
     made.PaintScaled(painter, made.keeps_proportions ? FittedInto(area, made.size) : area);
@@ -146,7 +169,8 @@ Sprite::Picture Sprite::MakePicture() const {
 
 Sprite::Picture Sprite::PaintShape() const {
   const std::vector<Shape> all = AllLayers();
-  Picture made{.size = size, .slice = slice, .keeps_proportions = shape != Figure::kVignette};
+  const bool vignette = shape == Figure::kVignette && layers.empty() && !slice;
+  Picture made{.size = size, .slice = slice, .keeps_proportions = shape != Figure::kVignette, .is_smooth = vignette};
   float rim = 0;
   for (const Shape& layer : all) {
     made.margin = std::max(made.margin, layer.Overhang());

@@ -9,6 +9,8 @@
 #include "engine/render/raster.h"
 #include "engine/render/sun_shadow.h"
 #include "engine/render/terrain.h"
+#include "engine/render/texture.h"
+#include "engine/render/triangle_list.h"
 #include "support/fixture.h"
 
 namespace engine {
@@ -118,6 +120,57 @@ TEST(Raster, HalvesByTheMeanOfEachSquareAndKeepsAnOddEdge) {
   ASSERT_EQ(half.Height(), 1);
   EXPECT_EQ(half.At(0, 0), (PackedColor{128, 8, 0, 191}));
   EXPECT_EQ(half.HalfSize().Width(), 1) << "a pixel is as small as it gets";
+}
+
+TEST(TriangleList, LeavesOutWhatOpaqueUprightRectanglesAddedLaterHide) {
+  const auto corners = [](Rect area, PackedColor color) {
+    std::array<FlatVertex, 4> quad;
+    const Vec2 points[] = {area.min, {area.min.x, area.max.y}, area.max, {area.max.x, area.min.y}};
+    for (int i = 0; i < 4; ++i) quad[i] = {Vec3(points[i], 0), points[i] / 100.0F, color};
+    return quad;
+  };
+  const PackedColor hidden{255, 0, 0, 255};
+  const PackedColor cut{0, 0, 255, 128};
+  const PackedColor kept{0, 255, 0, 128};
+  const Rect cover{{10, 10}, {50, 50}};
+  const Ref<Texture> sheet = Texture::Blank(4, 4);
+  TriangleList list;
+  list.AddQuad(sheet, corners({{10, 10}, {20, 50}}, hidden));
+  list.AddQuad({}, corners({{0, 0}, {60, 40}}, cut));
+  const FlatVertex inside[] = {{{20, 20, 0}, {}, hidden}, {{30, 20, 0}, {}, hidden}, {{20, 30, 0}, {}, hidden}};
+  list.Add(sheet, inside, std::array<std::uint32_t, 3>{0, 1, 2});
+  std::array<FlatVertex, 4> shaded = corners({{40, 40}, {45, 70}}, kept);
+  shaded[2].color = {9, 9, 9, 128};
+  list.AddQuad(sheet, shaded);
+  const std::array<FlatVertex, 4> white = corners(cover, {255, 255, 255, 255});
+  list.Add(sheet, white, std::array<std::uint32_t, 6>{0, 1, 2, 0, 2, 3}, true);
+  list.AddQuad(sheet, corners({{0, 0}, {100, 100}}, kept));  // Translucent: it hides nothing.
+  list.LeaveOutHidden();
+
+  float cut_area = 0;
+  int shaded_corners = 0;
+  for (const FlatVertex& corner : list.Vertices()) {
+    EXPECT_NE(corner.color, hidden) << "what lies wholly under the cover is left out";
+    if (corner.color == cut) {
+      EXPECT_LT(glm::distance(corner.uv * 100.0F, Vec2(corner.position)), 1e-3F) << "the texture stays in place";
+    }
+    shaded_corners += corner.color == kept && corner.position.y == 40 && corner.position.x >= 40;
+  }
+  const auto indices = list.Indices();
+  for (size_t i = 0; i < indices.size(); i += 3) {
+    const FlatVertex& a = list.Vertices()[indices[i]];
+    const Vec2 ab = Vec2(list.Vertices()[indices[i + 1]].position - a.position);
+    const Vec2 ac = Vec2(list.Vertices()[indices[i + 2]].position - a.position);
+    if (a.color != cut) continue;
+    cut_area += std::abs(ab.x * ac.y - ab.y * ac.x) / 2;
+    const Vec2 middle = Vec2(a.position) + (ab + ac) / 3.0F;
+    EXPECT_FALSE(cover.Contains(middle)) << "nothing is drawn under the cover";
+  }
+  EXPECT_FLOAT_EQ(cut_area, 60 * 40 - 40 * 30);
+  EXPECT_EQ(shaded_corners, 2) << "a quad of many colours is kept whole";
+  ASSERT_EQ(list.Batches().size(), 2);
+  EXPECT_FALSE(list.Batches()[0].texture) << "the order is kept";
+  EXPECT_EQ(list.Indices().size(), 3 * 6 + 6 + 6 + 6);
 }
 
 TEST(SunShadow, FollowsTheCameraInWholeTexels) {

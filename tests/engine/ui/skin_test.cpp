@@ -2,6 +2,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/sprites/atlas.h"
 #include "engine/ui/text_audit.h"
 #include "screen_support.h"
 
@@ -93,26 +94,73 @@ TEST(Sprite, APictureThatCannotBeMadeIsAContentMistake) {
   }
 }
 
-TEST(Image, FillsMasksAndGroupsDecideWhichPixelsAreDrawn) {
-  Window::OpenOffscreen();
-  Renderer::Start();
-  support::Build(R"(
-    components: {Canvas: {}}
-    children:
-      - {components: {Image: {color: [0, 0, 0]}}}
-      - {components: {Rect: {size: 200}, Image: {fill: clockwise, fill_amount: 0.625}}}
-      - components: {Rect: {anchor: left}, Mask: {}, CanvasGroup: {alpha: 0.5}}
-        children: [{components: {Rect: {size: 400}, Image: {}}}])");
-  support::Step();
-  const Raster screen = Renderer::Capture();
+TEST(Atlas, KnowsWhereFilteringFindsInkAndWhereOnlyOpaquePixels) {
+  Bitmap picture(8, 4);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 2; x < 8; ++x) picture.At(x, y) = Bitmap::Pixel(x < 4 || y == 0 ? 128 : 255);
+  }
+  const Atlas::Region& region = Atlas::Add({&picture, 0}, picture);
+  EXPECT_EQ(region.ink, (engine::Rect{{1.5F / 8, 0}, {1, 1}})) << "filtering spreads ink by half a pixel";
+  EXPECT_EQ(region.opaque, (engine::Rect{{4.5F / 8, 0}, {1, 1 - 1.5F / 4}}))
+      << "and mixes opaque pixels with their neighbours, but for those that repeat beyond the rim";
+  EXPECT_EQ(Atlas::White().opaque, (engine::Rect{Vec2(0), Vec2(1)}));
+
+  Bitmap cross(8, 4);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 8; ++x) cross.At(x, y) = Bitmap::Pixel(y == 1 || y == 2 || x == 3 ? 255 : 0);
+  }
+  EXPECT_EQ(cross.LargestOpaqueBlock(), (engine::Rect{{0, 1}, {8, 3}}));
+  EXPECT_EQ(Bitmap(3, 3).Ink(), (engine::Rect{Vec2(0), Vec2(0)}));
+}
+
+/// Graphics painted over a black screen.
+class OverBlack : public testing::Test {
+ protected:
+  void SetUp() override {
+    Window::OpenOffscreen();
+    Renderer::Start();
+  }
+
+  void TearDown() override {
+    Renderer::Stop();
+    Window::Close();
+  }
+
+  static Raster Paint(const std::string& graphics) {
+    support::Build("{components: {Canvas: {}}, children: [{components: {Image: {color: [0, 0, 0]}}}, " + graphics +
+                   "]}");
+    support::Step();
+    return Renderer::Capture();
+  }
+};
+
+TEST_F(OverBlack, AVignetteIsShadedAsItsPictureWouldBeAndLeavesItsMiddleOut) {
+  const Raster screen = Paint("{components: {Image: {sprite: skin/vignette}}}");
+  const Vec2 size(screen.Width(), screen.Height());
+  for (int y = 5; y < screen.Height(); y += 30) {
+    for (int x = 5; x < screen.Width(); x += 50) {
+      const Vec2 from_middle = 2.0F * (Vec2(x, y) + 0.5F) / size - 1.0F;
+      const float expected = 255 * glm::smoothstep(0.55F, 1.4F, glm::length(from_middle));
+      EXPECT_NEAR(screen.At(x, screen.Height() - 1 - y).r, expected, 2.5) << x << " " << y;
+    }
+  }
+  constexpr int kCellTriangles = 2 * 32 * 32;
+  EXPECT_THAT(Renderer::Statistics().triangles,
+              testing::AllOf(testing::Gt(kCellTriangles / 2), testing::Lt(kCellTriangles * 4 / 5)))
+      << "shaded in cells but for the clear middle";
+}
+
+TEST_F(OverBlack, FillsMasksAndGroupsDecideWhichPixelsAreDrawn) {
+  const Raster screen = Paint(
+      "{components: {Rect: {size: 200}, Image: {fill: clockwise, fill_amount: 0.625}}}, "
+      "{components: {Rect: {anchor: left}, Mask: {}, CanvasGroup: {alpha: 0.5}}, "
+      "children: [{components: {Rect: {size: 400}, Image: {}}}]}");
   const auto brightness = [&](int x, int y_up) { return screen.At(x, screen.Height() - 1 - y_up).r; };
   EXPECT_EQ(brightness(700, 420), 255);
   EXPECT_EQ(brightness(620, 280), 255);
   EXPECT_EQ(brightness(560, 340), 0);
   EXPECT_NEAR(brightness(95, 360), 128, 1);
   EXPECT_EQ(brightness(105, 360), 0);
-  Renderer::Stop();
-  Window::Close();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/texture.h"
+#include "engine/ui/projection.h"
 
 namespace engine::ui {
 namespace {
@@ -78,8 +79,23 @@ Bitmap ShrunkToPage(const Bitmap& bitmap) {
   return bitmap.Resized(size.x, size.y);
 }
 
+/// From a block of pixels, counted from the top left, to the shares of the picture where filtering reaches them:
+/// `reach` is half a pixel outwards for ink, which filtering spreads, and half a pixel inwards for opaque pixels,
+/// which it mixes with their neighbours. Pixels on the rim repeat outwards, so a block that touches it reaches on.
+engine::Rect SharesOf(const engine::Rect& pixels, Vec2 size, float reach) {
+  if (!HasExtent(pixels)) return {Vec2(0), Vec2(0)};
+  Vec2 low = (pixels.min - reach) / size;
+  Vec2 high = (pixels.max + reach) / size;
+  for (const int axis : {0, 1}) {
+    if (pixels.min[axis] <= 0) low[axis] = 0;
+    if (pixels.max[axis] >= size[axis]) high[axis] = 1;
+  }
+  return {Vec2(low.x, 1 - high.y), Vec2(high.x, 1 - low.y)};
+}
+
 Atlas::Region Store(const Bitmap& bitmap) {
-  const Bitmap padded = ShrunkToPage(bitmap).Padded();
+  const Bitmap shrunk = ShrunkToPage(bitmap);
+  const Bitmap padded = shrunk.Padded();
   for (size_t index = 0;; ++index) {
     if (index == pages.size()) pages.emplace_back();
     const std::optional<glm::ivec2> corner = pages[index].Reserve(padded.Width(), padded.Height());
@@ -88,7 +104,12 @@ Atlas::Region Store(const Bitmap& bitmap) {
     texture->Update(corner->x, corner->y, padded.Width(), padded.Height(), std::as_bytes(padded.Pixels()));
     const Vec2 first = (Vec2(*corner) + 1.0F) / Vec2(kPageSize);
     const Vec2 last = (Vec2(*corner) + padded.Size() - 1.0F) / Vec2(kPageSize);
-    return {texture, {first.x, last.y}, {last.x, first.y}, bitmap.Size()};
+    return {.texture = texture,
+            .lower_left = {first.x, last.y},
+            .upper_right = {last.x, first.y},
+            .size = bitmap.Size(),
+            .ink = SharesOf(shrunk.Ink(), shrunk.Size(), 0.5F),
+            .opaque = SharesOf(shrunk.LargestOpaqueBlock(), shrunk.Size(), -0.5F)};
   }
 }
 

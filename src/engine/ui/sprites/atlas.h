@@ -29,6 +29,10 @@ class Atlas {
     Vec2 upper_right{0, 0};
     Vec2 size{0, 0};    ///< Pixels.
     Vec2 offset{0, 0};  ///< As given to `Add`.
+    /// Shares of the region, from its lower left corner, as it is filtered: outside `ink` nothing shows, and inside
+    /// `opaque` nothing shows through.
+    engine::Rect ink{Vec2(0), Vec2(1)};
+    engine::Rect opaque{Vec2(0), Vec2(0)};
   };
 
   /// Null if the picture is not there. A region stands until `BeginPicture`.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/math/geometry.h"
 #include "engine/math/math.h"
 
 namespace engine {
@@ -36,6 +37,14 @@ class Bitmap {
   Pixel At(int x, int y) const { return pixels_[y * width_ + x]; }
   void Set(int x, int y, Vec4 paint) { At(x, y) = Pixel(glm::clamp(paint, 0.0F, 1.0F) * 255.0F + 0.5F); }
   std::span<const Pixel> Pixels() const { return pixels_; }
+
+  /// The paint that a texture of these pixels gives, filtered, at `share` of its size from the lower left corner.
+  Vec4 Sample(Vec2 share) const;
+
+  /// The smallest block of pixels outside which all are clear, in pixels from the top left. Empty if all are clear.
+  engine::Rect Ink() const;
+  /// The largest block of pixels that are all opaque, in pixels from the top left.
+  engine::Rect LargestOpaqueBlock() const;
 
   /// Each new pixel is the mean of the area that it covers.
   Bitmap Resized(int new_width, int new_height) const;
