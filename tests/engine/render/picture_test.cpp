@@ -107,6 +107,13 @@ TEST_P(Picture, TheSunCastsShadowsEvenOfWhatIsOutOfView) {
   EXPECT_NEAR(At(kZero).g, lit, 0.01F);
 }
 
+TEST_P(Picture, ShadowsFallOnWhatReachesIntoTheMapFromFarBeyondIt) {
+  Build<Light>("{rotation: [0, 45, 0], components: {Light: {type: directional}}}");
+  Cube({-200, 0, 0.5F}, kGray, {420, 20, 1});  // Its middle is far outside the shadow map; its end passes the view.
+  Cube({-6, 0, -6}, kGray);
+  EXPECT_LT(At(kZero).g, At({3, 0, 0}).g - 0.1F);
+}
+
 TEST_P(Picture, DrawsNoShadowThatFallsOutOfView) {
   // A low sun behind the camera: shadows fall ahead of what casts them, and reach no lower than the floor.
   Build<Light>("{rotation: [20, 0, 0], components: {Light: {type: directional}}}");
