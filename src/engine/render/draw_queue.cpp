@@ -240,6 +240,7 @@ void DrawQueue::Add(const PlacedMesh& placed) {
       possible_casters_.push_back({caster, placed.bounds});
     }
     if (!is_seen) continue;
+    if (draw.distance < lighting_->uniforms.fog_start) draw.state.features |= gl::kBeforeFog;
     if (material.shading == Shading::kOutline) {
       AddOutline(draw, material.color, material.outline_width > 0 ? material.outline_width : kDefaultOutlineWidth);
     } else {

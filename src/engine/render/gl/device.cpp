@@ -30,8 +30,8 @@ constexpr std::array<ShaderFiles, 7> kShaderFiles = {{
 }};
 
 /// In the order of `Feature`'s bits.
-constexpr std::array kFeatureNames = {"SKINNED", "TEXTURED", "CUTOUT",   "SHADOWED", "LAMPS",    "MOTTLED",
-                                      "WATER",   "OUTLINE",  "ADDITIVE", "IN_WORLD", "TWO_SIDED"};
+constexpr std::array kFeatureNames = {"SKINNED", "TEXTURED", "CUTOUT",   "SHADOWED", "LAMPS",     "MOTTLED",
+                                      "WATER",   "OUTLINE",  "ADDITIVE", "IN_WORLD", "TWO_SIDED", "BEFORE_FOG"};
 
 constexpr std::array kLampsShaded = {2, 3, 4, 6, 8, 12};
 /// Above the features' bits, the index in `kLampsShaded` of how many lamps a program shades.

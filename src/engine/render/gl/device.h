@@ -28,6 +28,7 @@ enum Feature : unsigned {
   kAdditive = 1 << 8,
   kInWorld = 1 << 9,
   kTwoSided = 1 << 10,
+  kBeforeFog = 1 << 11,  ///< Wholly nearer than the fog's start.
 };
 
 /// The features of a program that shades `lamps` lamps, with `kLamps` among them. Lamps are shaded by a loop unrolled

@@ -72,8 +72,10 @@ void Pipeline::Draw(const RenderTarget& output, float render_scale, const Triang
 void Pipeline::WarmUp() {
   for (const unsigned kind : {0u, unsigned{kSkinned}, unsigned{kMottled}}) {
     for (const unsigned lamps : {0u, WithLamps(0, 1)}) {
-      device_.Use(Shader::kMesh, kind | lamps);
-      device_.Use(Shader::kMesh, kind | lamps | kShadowed);
+      for (const unsigned fog : {0u, unsigned{kBeforeFog}}) {
+        device_.Use(Shader::kMesh, kind | lamps | fog);
+        device_.Use(Shader::kMesh, kind | lamps | fog | kShadowed);
+      }
     }
   }
   device_.Use(Shader::kMesh, kOutline);
