@@ -17,9 +17,6 @@ namespace {
 constexpr float kSmallestVisibleAngle = 0.004F;  // Radians of radius: under three pixels at 720 rows.
 constexpr float kSmallestCasterHeight = 0.04F;   // Metres; flatter things lie on the ground.
 constexpr float kLowestSunHeight = 0.2F;
-// How far from where a point's shadow falls the map is read for it: its normal's offset, the edge filter and the
-// blending of texels.
-constexpr float kShadowReachTexels = 4;
 constexpr int kOutlineCopies = 6;
 constexpr float kDefaultOutlineWidth = 0.008F;
 constexpr Color kRimColor = {1, 0.85F, 0.4F};
@@ -205,13 +202,15 @@ void DrawQueue::Begin(const View& camera_view, const Lighting& scene_lighting, c
   view_ = camera_view;
   lighting_ = &scene_lighting;
   frustum_ = Frustum(view_.ViewProjection());
+  shadow_ = shadow;
   shadow_box_.reset();
   if (shadow) shadow_box_.emplace(shadow->ViewProjection());
-  shadow_reach_ = shadow ? kShadowReachTexels * shadow->TexelMetres() : 0;
+  shadow_reach_ = shadow ? SunShadow::kReachTexels * shadow->TexelMetres() : 0;
   possible_casters_.clear();
   lowest_receiver_ = kInfinity;
   highest_receiver_ = -kInfinity;
   casters_.clear();
+  shaded_corners_.clear();
   solids_.clear();
   see_through_.clear();
   effects_.clear();
@@ -241,6 +240,7 @@ void DrawQueue::Add(const PlacedMesh& placed) {
       possible_casters_.push_back({caster, placed.bounds});
     }
     if (!is_seen) continue;
+    if (draw.distance < lighting_->uniforms.fog_start) draw.state.features |= gl::kBeforeFog;
     if (material.shading == Shading::kOutline) {
       AddOutline(draw, material.color, material.outline_width > 0 ? material.outline_width : kDefaultOutlineWidth);
     } else {
@@ -258,7 +258,9 @@ void DrawQueue::AddSurface(MeshDraw draw, const Material& material, const Placed
   Dress(draw, material);
   draw.lamps = LampsReaching(placed.bounds);
   if (draw.lamps.any()) draw.state.features |= gl::kLamps;
-  if (placed.receives_shadows && lighting_->HasShadows()) draw.state.features |= gl::kShadowed;
+  if (placed.receives_shadows && lighting_->HasShadows() && MayBeShaded(placed.bounds)) {
+    draw.state.features |= gl::kShadowed;
+  }
   (draw.state.blending.IsSeeThrough() ? see_through_ : solids_).push_back(draw);
 }
 
@@ -283,6 +285,13 @@ bool DrawQueue::MayCastIntoMap(const Bounds& bounds) const {
   return shadow_box_ && bounds.Size().y >= kSmallestCasterHeight && shadow_box_->MaySee(bounds);
 }
 
+bool DrawQueue::MayBeShaded(const Bounds& bounds) const {
+  // Beyond the map's edge shadows have faded out. A queue with no map of its own is shaded by the world's.
+  if (!shadow_) return true;
+  const glm::ivec4 texels = shadow_->TexelsCovering(CornersOf(bounds), SunShadow::kReachTexels);
+  return texels.z > 0 && texels.w > 0;
+}
+
 bool DrawQueue::CastsShadowInView(const Bounds& bounds) const {
   // Shadows fall away from the sun, so none lands lower than the lowest shadowed thing in view.
   const Vec3& to_sun = lighting_->uniforms.to_sun;
@@ -305,7 +314,10 @@ void DrawQueue::Sort() {
   const float depth = std::min(view_.far_clip, lighting_->fog_end);
   const bool shades_any = lowest_receiver_ <= highest_receiver_;
   std::vector<Vec2> shaded;
-  if (shades_any) suns_view.Outline(CornersBetweenHeights(view_, depth, lowest_receiver_, highest_receiver_), shaded);
+  if (shades_any) {
+    shaded_corners_ = CornersBetweenHeights(view_, depth, lowest_receiver_, highest_receiver_);
+    suns_view.Outline(shaded_corners_, shaded);
+  }
   std::vector<Vec2> caster;
   for (const auto& [draw, bounds] : possible_casters_) {
     if (!CastsShadowInView(bounds)) continue;

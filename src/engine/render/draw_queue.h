@@ -45,6 +45,9 @@ class DrawQueue {
   const View& CameraView() const { return view_; }
   /// Equal states are neighbours.
   std::span<const MeshDraw> ShadowCasters() const { return casters_; }
+  /// The corners of the part of the view where shadows may fall: between the lowest and the highest shadowed things,
+  /// short of the fog's end. None if nothing in view is shadowed.
+  std::span<const Vec3> ShadedCorners() const { return shaded_corners_; }
   std::span<const MeshDraw> Solids() const { return solids_; }
   /// In drawing order.
   std::span<const MeshDraw> SeeThrough() const { return see_through_; }
@@ -65,6 +68,8 @@ class DrawQueue {
   bool Sees(const Bounds& bounds) const;
   bool MayCastIntoMap(const Bounds& bounds) const;
   bool CastsShadowInView(const Bounds& bounds) const;
+  /// Whether the sun's shadows may fall on any part of what lies in the bounds.
+  bool MayBeShaded(const Bounds& bounds) const;
   LampSet LampsReaching(const Bounds& bounds) const;
   void AddSurface(MeshDraw draw, const Material& material, const PlacedMesh& placed);
   void AddOutline(MeshDraw draw, const Color& color, float width);
@@ -72,6 +77,7 @@ class DrawQueue {
   View view_;
   const Lighting* lighting_ = nullptr;
   Frustum frustum_{Mat4(1)};
+  const SunShadow* shadow_ = nullptr;
   std::optional<Frustum> shadow_box_;
   /// Decided once all is added, when the lowest place that a shadow can fall on is known.
   std::vector<PossibleCaster> possible_casters_;
@@ -79,6 +85,7 @@ class DrawQueue {
   float highest_receiver_ = 0;
   float shadow_reach_ = 0;  ///< Metres round a shadowed point where the shadow map is read for it.
   std::vector<MeshDraw> casters_;
+  std::vector<Vec3> shaded_corners_;
   std::vector<MeshDraw> solids_;
   std::vector<MeshDraw> see_through_;
   std::vector<QueuedEffect> effects_;

@@ -31,4 +31,20 @@ Mat4 SunShadow::WorldToMap() const {
   return glm::scale(glm::translate(Mat4(1), Vec3(0.5F)), Vec3(0.5F)) * view_projection_;
 }
 
+glm::ivec4 SunShadow::TexelsCovering(std::span<const Vec3> points, float margin) const {
+  if (points.empty()) return glm::ivec4(0);
+  const Mat4 to_map = WorldToMap();
+  Vec2 low(kInfinity);
+  Vec2 high(-kInfinity);
+  for (const Vec3& point : points) {
+    const Vec2 at = Vec2(to_map * Vec4(point, 1)) * static_cast<float>(map_size_);
+    low = glm::min(low, at);
+    high = glm::max(high, at);
+  }
+  const auto size = static_cast<float>(map_size_);
+  const glm::ivec2 first(glm::clamp(glm::floor(low - margin), 0.0F, size));
+  const glm::ivec2 last(glm::clamp(glm::ceil(high + margin), 0.0F, size));
+  return {first, glm::max(last - first, 0)};
+}
+
 }  // namespace engine

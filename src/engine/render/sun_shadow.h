@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/math/math.h"
 
 namespace engine {
@@ -10,6 +12,10 @@ struct View;
 /// shadows stand still.
 class SunShadow {
  public:
+  /// How far from where a point's shadow falls the map is read for it: its normal's offset, the edge filter and the
+  /// blending of texels.
+  static constexpr float kReachTexels = 4;
+
   explicit SunShadow(int map_size) : map_size_(map_size) {}
 
   /// Covers about `distance` metres ahead of the camera.
@@ -20,6 +26,9 @@ class SunShadow {
   const Mat4& ViewProjection() const { return view_projection_; }
   /// To the map's coordinates and depth, each from 0 to 1.
   Mat4 WorldToMap() const;
+  /// The texels, as x, y, width and height, under which the sun sees `points`, and `margin` more all round; no more
+  /// than the map.
+  glm::ivec4 TexelsCovering(std::span<const Vec3> points, float margin) const;
 
  private:
   int map_size_;

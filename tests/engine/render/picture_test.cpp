@@ -107,6 +107,24 @@ TEST_P(Picture, TheSunCastsShadowsEvenOfWhatIsOutOfView) {
   EXPECT_NEAR(At(kZero).g, lit, 0.01F);
 }
 
+TEST_P(Picture, ShadowsFallOnWhatReachesIntoTheMapFromFarBeyondIt) {
+  Build<Light>("{rotation: [0, 45, 0], components: {Light: {type: directional}}}");
+  Cube({-200, 0, 0.5F}, kGray, {420, 20, 1});  // Its middle is far outside the shadow map; its end passes the view.
+  Cube({-6, 0, -6}, kGray);
+  EXPECT_LT(At(kZero).g, At({3, 0, 0}).g - 0.1F);
+}
+
+TEST_P(Picture, FogReachesTheFarEndOfWhatBeginsBeforeIt) {
+  camera->Owner()->SetLocalPose({0, 10, -5}, Euler(20, 0, 0), kOne);
+  Environment::Current()->fog_start = 26;
+  Environment::Current()->fog_end = 45;
+  // From 12 to 44 m away, its middle nearer than the fog's start; the fog is as black as the sky.
+  GlowingCube({0, -1.5F, 17}, kRed, {4, 1, 40});
+  EXPECT_THAT(At({0, -1, 8}), LooksLike(kRed));
+  EXPECT_LT(At({0, -1, 34}).r, 0.15F);
+  EXPECT_GT(At({0, -1, 20}).r, At({0, -1, 34}).r + 0.5F) << "the fog thickens with distance";
+}
+
 TEST_P(Picture, DrawsNoShadowThatFallsOutOfView) {
   // A low sun behind the camera: shadows fall ahead of what casts them, and reach no lower than the floor.
   Build<Light>("{rotation: [20, 0, 0], components: {Light: {type: directional}}}");

@@ -185,5 +185,32 @@ TEST(SunShadow, FollowsTheCameraInWholeTexels) {
   EXPECT_THAT(shift, IsAt(glm::round(shift)));
 }
 
+TEST(SunShadow, FindsTheTexelsUnderPointsWithAMarginAndNoMoreThanTheMap) {
+  SunShadow shadow(1000);
+  shadow.Follow({.eye = kZero}, Vec3(0, 1, 0), 40);  // The sun overhead: the map's x and y are the world's x and z.
+  const float texel = shadow.TexelMetres();
+  // The map moves in whole texels, so the origin is at a corner of one.
+  const glm::ivec2 origin(glm::round(Vec2(shadow.WorldToMap() * Vec4(kZero, 1)) * 1000.0F));
+  const auto at = [&](float x, float z) { return Vec3(x * texel, 3, z * texel); };
+  struct Case {
+    std::vector<Vec3> points;
+    float margin;
+    glm::ivec4 expected;  // Of the origin's texel; then the size.
+  };
+  const std::vector<Case> cases = {
+      {{at(10.5F, 20.5F)}, 0, {10, 20, 1, 1}},
+      {{at(10.5F, 20.5F), at(-5.5F, 30.5F) + Vec3(0, -12, 0)}, 2, {-8, 18, 21, 15}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(shadow.TexelsCovering(c.points, c.margin), c.expected + glm::ivec4(origin, 0, 0)) << c.points.size();
+  }
+  EXPECT_EQ(shadow.TexelsCovering({}, 4), glm::ivec4(0));
+  const std::vector<Vec3> wide = {{-1000, 0, -1000}, {1000, 0, 1000}};
+  EXPECT_EQ(shadow.TexelsCovering(wide, 4), glm::ivec4(0, 0, 1000, 1000));
+  const std::vector<Vec3> beyond = {{1000, 0, 1000}, {1100, 0, 1000}};
+  const glm::ivec4 none = shadow.TexelsCovering(beyond, 4);
+  EXPECT_EQ(none.z * none.w, 0) << "nothing of it is in the map";
+}
+
 }  // namespace
 }  // namespace engine

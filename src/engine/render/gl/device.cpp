@@ -31,8 +31,8 @@ constexpr std::array<ShaderFiles, 8> kShaderFiles = {{
 }};
 
 /// In the order of `Feature`'s bits.
-constexpr std::array kFeatureNames = {"SKINNED", "TEXTURED", "CUTOUT",   "SHADOWED", "LAMPS",     "MOTTLED",
-                                      "WATER",   "OUTLINE",  "ADDITIVE", "IN_WORLD", "TWO_SIDED", "STARS"};
+constexpr std::array kFeatureNames = {"SKINNED", "TEXTURED", "CUTOUT",   "SHADOWED",  "LAMPS", "MOTTLED",   "WATER",
+                                      "OUTLINE", "ADDITIVE", "IN_WORLD", "TWO_SIDED", "STARS", "BEFORE_FOG"};
 
 constexpr std::array kLampsShaded = {2, 3, 4, 6, 8, 12};
 /// Above the features' bits, the index in `kLampsShaded` of how many lamps a program shades.

@@ -29,7 +29,8 @@ enum Feature : unsigned {
   kAdditive = 1 << 8,
   kInWorld = 1 << 9,
   kTwoSided = 1 << 10,
-  kStars = 1 << 11,  ///< Of the sky.
+  kStars = 1 << 11,      ///< Of the sky.
+  kBeforeFog = 1 << 12,  ///< Wholly nearer than the fog's start.
 };
 
 /// The features of a program that shades `lamps` lamps, with `kLamps` among them. Lamps are shaded by a loop unrolled

@@ -77,8 +77,10 @@ void Pipeline::Draw(const RenderTarget& output, float render_scale, const Triang
 void Pipeline::WarmUp() {
   for (const unsigned kind : {0u, unsigned{kSkinned}, unsigned{kMottled}}) {
     for (const unsigned lamps : {0u, WithLamps(0, 1)}) {
-      device_.Use(Shader::kMesh, kind | lamps);
-      device_.Use(Shader::kMesh, kind | lamps | kShadowed);
+      for (const unsigned fog : {0u, unsigned{kBeforeFog}}) {
+        device_.Use(Shader::kMesh, kind | lamps | fog);
+        device_.Use(Shader::kMesh, kind | lamps | fog | kShadowed);
+      }
     }
   }
   device_.Use(Shader::kMesh, kOutline);
@@ -116,12 +118,17 @@ void Pipeline::DrawShadowMap() {
   shadow_map_.Bind();
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
+  // Only where the shadowed part of the view reads it: the rest of the map would be drawn for nothing.
+  const glm::ivec4 read = shadow_.TexelsCovering(world_.ShadedCorners(), SunShadow::kReachTexels);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(read.x, read.y, read.z, read.w);
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(kShadowSlopeBias, kShadowConstantBias);
   device_.SetView({.view_projection = shadow_.ViewProjection()});
   meshes_.DrawDepth(world_.ShadowCasters(), lighting_.uniforms.to_sun);
   glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_SCISSOR_TEST);
   BindTexture(TextureUnit::kShadowMap, shadow_map_.DepthTexture());
 }
 

@@ -100,11 +100,15 @@ void main() {
 #ifdef WATER
   color = Rippled(color, sunshine);
 #endif
+#ifdef BEFORE_FOG
+  o_color = vec4(Graded(color.rgb), color.a);
+#else
   float fog = clamp((distance(v_world, u_eye) - u_fog_start) * u_fog_per_metre, 0.0, 1.0);
   fog *= 2.0 - fog;
 #ifdef ADDITIVE
   o_color = vec4(Graded(color.rgb) * (1.0 - fog), color.a);
 #else
   o_color = vec4(Graded(mix(color.rgb, u_horizon, fog)), color.a);
+#endif
 #endif
 }
