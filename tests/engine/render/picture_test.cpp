@@ -211,6 +211,10 @@ TEST_P(Picture, LampsLightWhatIsInTheirRangeAndCone) {
   lamp->type = LightType::kSpot;
   EXPECT_GT(At(kZero).r, dark + 0.06F);
   EXPECT_NEAR(At({1.5F, 0, 0}).r, dark, 0.01F);
+  // Listed before the spot lamp, for it reaches nearer the camera.
+  const Ref<Light> point = Build<Light>("{position: [-3, 0, -4.5], components: {Light: {range: 5}}}");
+  EXPECT_NEAR(At({1.5F, 0, 0}).r, dark, 0.01F) << "a spot lamp keeps its cone beside a point lamp";
+  DestroyImmediately(point->Owner());
 
   for (int i = 0; i < 20; ++i) Instantiate(lamp, {0, 2, -1}, kIdentity);
   Instantiate(lamp, {1.5F, 0, -2}, kIdentity);
@@ -226,8 +230,9 @@ TEST_P(Picture, EachOfManyLampsOnOneMeshLightsItsOwnSpotAndNoMore) {
   int lit = 0;
   for (const int count : {1, 3, 5, 9, 12}) {
     for (; lit < count; ++lit) {
-      Build<Light>(
-          fmt::format("{{position: [{}, {}, -0.4], components: {{Light: {{range: 1}}}}}}", spots[lit].x, spots[lit].y));
+      // Every third a spot lamp, which a program shades apart from the others.
+      Build<Light>(fmt::format("{{position: [{}, {}, -0.4], components: {{Light: {{type: {}, range: 1}}}}}}",
+                               spots[lit].x, spots[lit].y, lit % 3 == 1 ? "spot" : "point"));
     }
     for (int i = 0; i < Lamp::kMaxInView; ++i) {
       if (i < count) {
