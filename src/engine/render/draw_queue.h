@@ -43,6 +43,8 @@ class DrawQueue {
   void Sort();
 
   const View& CameraView() const { return view_; }
+  /// Of the picture's lamps, those that reach into `bounds`.
+  LampSet LampsReaching(const Bounds& bounds) const;
   /// Equal states are neighbours.
   std::span<const MeshDraw> ShadowCasters() const { return casters_; }
   std::span<const MeshDraw> Solids() const { return solids_; }
@@ -65,7 +67,6 @@ class DrawQueue {
   bool Sees(const Bounds& bounds) const;
   bool MayCastIntoMap(const Bounds& bounds) const;
   bool CastsShadowInView(const Bounds& bounds) const;
-  LampSet LampsReaching(const Bounds& bounds) const;
   void AddSurface(MeshDraw draw, const Material& material, const PlacedMesh& placed);
   void AddOutline(MeshDraw draw, const Color& color, float width);
 

@@ -277,6 +277,23 @@ TEST_P(Picture, TerrainIsDrawnInTilesOfTwelveMetresWhateverItsCells) {
   }
 }
 
+TEST_P(Picture, ATileThatLampsReachIsDrawnInPiecesEachLitByItsOwn) {
+  camera->Owner()->SetLocalPosition({0, 70, 0});
+  camera->Owner()->SetLocalEulerAngles({90, 0, 0});
+  Build<Terrain>("{components: {Terrain: {size: [48, 48], cell_size: 2, roughness: 0, layers: [{color: white}]}}}");
+  Renderer::DrawFrame();
+  const int whole = Renderer::Statistics().draw_calls;
+  const Vec3 unlit = At({6, 0, 6});
+  // Two small lamps in one tile, over pieces of their own.
+  for (const float x : {2.0F, 10.0F})
+    Build<Light>(fmt::format("{{position: [{}, 0.5, 2], components: {{Light: {{range: 1.5}}}}}}", x));
+  Renderer::DrawFrame();
+  EXPECT_EQ(Renderer::Statistics().draw_calls - whole, 8) << "a tile of 12 m, in pieces of 4 m";
+  for (const float x : {2.0F, 10.0F}) EXPECT_GT(At({x, 0, 2}).r, unlit.r + 0.1F) << "under the lamp at " << x;
+  EXPECT_THAT(At({6, 0, 6}), LooksLike(Color(unlit.r, unlit.g, unlit.b))) << "between them, and with no seams";
+  EXPECT_THAT(At({4, 0, 4}), LooksLike(Color(unlit.r, unlit.g, unlit.b))) << "at a corner of four pieces";
+}
+
 TEST_P(Picture, AMaterialFadesOnceItsBlendingIsSetByName) {
   const Ref<Material> material = GlowingCube(kZero, kRed.WithAlpha(0.5F))->SharedMaterial();
   GlowingCube({0, 0, 2}, kBlue);
