@@ -118,7 +118,8 @@ void Terrain::Submit(DrawQueue& queue) {
     tiles_.clear();
     const glm::ivec2 cells = CellCounts();
     const int cells_per_tile = CellsAlong(kTileMetres, cell_size);
-    const int cells_per_piece = std::min(CellsAlong(kPieceMetres, cell_size), cells_per_tile);
+    // No smaller, for small pieces cost more in draw calls than they spare.
+    const int cells_per_piece = std::min(std::max(CeilToInt(kPieceMetres / cell_size), 1), cells_per_tile);
     for (int z = 0; z < cells.y; z += cells_per_tile) {
       for (int x = 0; x < cells.x; x += cells_per_tile) {
         const glm::ivec2 end = glm::min(glm::ivec2(x, z) + cells_per_tile, cells);
