@@ -43,6 +43,8 @@ class DrawQueue {
   void Sort();
 
   const View& CameraView() const { return view_; }
+  /// Of the picture's lamps, those that reach into `bounds`.
+  LampSet LampsReaching(const Bounds& bounds) const;
   /// Equal states are neighbours.
   std::span<const MeshDraw> ShadowCasters() const { return casters_; }
   /// The corners of the part of the view where shadows may fall: between the lowest and the highest shadowed things,
@@ -70,7 +72,6 @@ class DrawQueue {
   bool CastsShadowInView(const Bounds& bounds) const;
   /// Whether the sun's shadows may fall on any part of what lies in the bounds.
   bool MayBeShaded(const Bounds& bounds) const;
-  LampSet LampsReaching(const Bounds& bounds) const;
   void AddSurface(MeshDraw draw, const Material& material, const PlacedMesh& placed);
   void AddOutline(MeshDraw draw, const Color& color, float width);
 

@@ -21,10 +21,7 @@ void Light::Describe(Type<Light>& type) {
 }
 
 Lamp Light::AsLamp() const {
-  Lamp lamp{.position = Position(),
-            .inverse_range_squared = 1 / (range * range),
-            .light = color.Rgb() * intensity,
-            .range = range};
+  Lamp lamp{.position = Position(), .inverse_range = 1 / range, .light = color.Rgb() * intensity, .range = range};
   if (type == LightType::kSpot) {
     const float half_angle = Clamp(spot_angle, 1, 179) * kDegToRad / 2;
     const float sharpness = 1 / (std::cos(half_angle * kFullyLitShareOfCone) - std::cos(half_angle));

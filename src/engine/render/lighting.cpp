@@ -49,6 +49,8 @@ std::vector<Lamp> LampsInView(const View& view) {
   std::ranges::stable_sort(lamps, {},
                            [&](const Lamp& lamp) { return glm::distance(lamp.position, view.eye) - lamp.range; });
   if (lamps.size() > Lamp::kMaxInView) lamps.resize(Lamp::kMaxInView);
+  // So that a program shades the cones of the first few only.
+  std::ranges::stable_partition(lamps, &Lamp::IsSpot);
   return lamps;
 }
 

@@ -13,6 +13,7 @@ struct View;
 struct Lighting {
   /// With all but the camera's and the shadow map's entries filled in.
   gl::ViewUniforms uniforms;
+  /// The spot lamps first.
   std::vector<Lamp> lamps;
   float fog_end = 0;
   float shadow_distance = 0;

@@ -13,8 +13,10 @@
 namespace engine {
 namespace {
 
-// Tiles are culled and lit one by one, and each pixel is shaded for every lamp that reaches its tile.
+// Tiles are culled and lit one by one, and each pixel is shaded for every lamp that reaches its tile; so a tile that
+// lamps reach is drawn as smaller pieces where the lamps spared outweigh the draw calls added.
 constexpr float kTileMetres = 12;
+constexpr float kPieceMetres = 4;
 constexpr float kWeightCellSize = 0.4F;
 constexpr float kUndulationLength = 14;
 constexpr float kPatchLength = 11;
@@ -26,6 +28,8 @@ float NoiseAt(const Vec2& at, float length, float seed) {
 }
 
 float DistanceTo(const TerrainSpot& spot, const Vec2& at) { return Distance(Vec2(spot.x, spot.z), at); }
+
+int CellsAlong(float metres, float cell_size) { return std::max(RoundToInt(metres / cell_size), 1); }
 
 float DistanceToSegment(const Vec2& from, const Vec2& to, const Vec2& at) {
   const float length_squared = LengthSquared(to - from);
@@ -113,20 +117,49 @@ void Terrain::Submit(DrawQueue& queue) {
     material_ = PaintLayers();
     tiles_.clear();
     const glm::ivec2 cells = CellCounts();
-    const int cells_per_tile = std::max(RoundToInt(kTileMetres / cell_size), 1);
+    const int cells_per_tile = CellsAlong(kTileMetres, cell_size);
+    // No smaller, for small pieces cost more in draw calls than they spare.
+    const int cells_per_piece = std::min(std::max(CeilToInt(kPieceMetres / cell_size), 1), cells_per_tile);
     for (int z = 0; z < cells.y; z += cells_per_tile) {
       for (int x = 0; x < cells.x; x += cells_per_tile) {
-        tiles_.push_back(BuildCells({x, z}, glm::min(glm::ivec2(x, z) + cells_per_tile, cells)));
+        const glm::ivec2 end = glm::min(glm::ivec2(x, z) + cells_per_tile, cells);
+        Tile& tile = tiles_.emplace_back(BuildCells({x, z}, end));
+        if (cells_per_piece == cells_per_tile) continue;
+        for (int piece_z = z; piece_z < end.y; piece_z += cells_per_piece) {
+          for (int piece_x = x; piece_x < end.x; piece_x += cells_per_piece) {
+            tile.pieces.push_back(
+                BuildCells({piece_x, piece_z}, glm::min(glm::ivec2(piece_x, piece_z) + cells_per_piece, end)));
+          }
+        }
       }
     }
   }
   const Mat4& to_world = Owner()->WorldMatrix();
-  for (const Ref<Mesh>& tile : tiles_) {
-    queue.Add({.mesh = tile.Get(),
+  const auto add = [&](const Mesh& mesh, const Bounds& bounds) {
+    queue.Add({.mesh = &mesh,
                .materials = {&material_, 1},
                .local_to_world = to_world,
-               .bounds = tile->LocalBounds().Transformed(to_world),
+               .bounds = bounds,
                .casts_shadows = false});
+  };
+  std::vector<Bounds> piece_bounds;
+  for (const Tile& tile : tiles_) {
+    const Bounds bounds = tile.whole->LocalBounds().Transformed(to_world);
+    const std::size_t lamps = queue.LampsReaching(bounds).count();
+    piece_bounds.clear();
+    // Pieces hold about as many pixels as each other, and each costs a draw call, about as much as a lamp on them.
+    std::size_t cost_in_pieces = 0;
+    if (lamps > 0) {
+      for (const Ref<Mesh>& piece : tile.pieces) {
+        piece_bounds.push_back(piece->LocalBounds().Transformed(to_world));
+        cost_in_pieces += queue.LampsReaching(piece_bounds.back()).count() + 1;
+      }
+    }
+    if (!piece_bounds.empty() && cost_in_pieces <= lamps * piece_bounds.size()) {
+      for (std::size_t i = 0; i < tile.pieces.size(); ++i) add(*tile.pieces[i], piece_bounds[i]);
+    } else {
+      add(*tile.whole, bounds);
+    }
   }
 }
 

@@ -71,8 +71,14 @@ class Terrain : public Drawable {
   Ref<Mesh> BuildCells(glm::ivec2 first, glm::ivec2 end) const;
   Ref<Material> PaintLayers() const;
 
+  /// Where lamps reach a tile, it may be drawn as its pieces instead, each lit only by the lamps that reach it.
+  struct Tile {
+    Ref<Mesh> whole;
+    std::vector<Ref<Mesh>> pieces;
+  };
+
   Ref<Mesh> surface_;
-  std::vector<Ref<Mesh>> tiles_;
+  std::vector<Tile> tiles_;
   Ref<Material> material_;
 };
 

@@ -229,6 +229,10 @@ TEST_P(Picture, LampsLightWhatIsInTheirRangeAndCone) {
   lamp->type = LightType::kSpot;
   EXPECT_GT(At(kZero).r, dark + 0.06F);
   EXPECT_NEAR(At({1.5F, 0, 0}).r, dark, 0.01F);
+  // Listed before the spot lamp, for it reaches nearer the camera.
+  const Ref<Light> point = Build<Light>("{position: [-3, 0, -4.5], components: {Light: {range: 5}}}");
+  EXPECT_NEAR(At({1.5F, 0, 0}).r, dark, 0.01F) << "a spot lamp keeps its cone beside a point lamp";
+  DestroyImmediately(point->Owner());
 
   for (int i = 0; i < 20; ++i) Instantiate(lamp, {0, 2, -1}, kIdentity);
   Instantiate(lamp, {1.5F, 0, -2}, kIdentity);
@@ -244,8 +248,9 @@ TEST_P(Picture, EachOfManyLampsOnOneMeshLightsItsOwnSpotAndNoMore) {
   int lit = 0;
   for (const int count : {1, 3, 5, 9, 12}) {
     for (; lit < count; ++lit) {
-      Build<Light>(
-          fmt::format("{{position: [{}, {}, -0.4], components: {{Light: {{range: 1}}}}}}", spots[lit].x, spots[lit].y));
+      // Every third a spot lamp, which a program shades apart from the others.
+      Build<Light>(fmt::format("{{position: [{}, {}, -0.4], components: {{Light: {{type: {}, range: 1}}}}}}",
+                               spots[lit].x, spots[lit].y, lit % 3 == 1 ? "spot" : "point"));
     }
     for (int i = 0; i < Lamp::kMaxInView; ++i) {
       if (i < count) {
@@ -288,6 +293,23 @@ TEST_P(Picture, TerrainIsDrawnInTilesOfTwelveMetresWhateverItsCells) {
     EXPECT_EQ(Renderer::Statistics().draw_calls - without, 16) << "cells of " << cell_size << " m";
     DestroyImmediately(terrain->Owner());
   }
+}
+
+TEST_P(Picture, ATileThatLampsReachIsDrawnInPiecesEachLitByItsOwn) {
+  camera->Owner()->SetLocalPosition({0, 70, 0});
+  camera->Owner()->SetLocalEulerAngles({90, 0, 0});
+  Build<Terrain>("{components: {Terrain: {size: [48, 48], cell_size: 2, roughness: 0, layers: [{color: white}]}}}");
+  Renderer::DrawFrame();
+  const int whole = Renderer::Statistics().draw_calls;
+  const Vec3 unlit = At({6, 0, 6});
+  // Two small lamps in one tile, over pieces of their own.
+  for (const float x : {2.0F, 10.0F})
+    Build<Light>(fmt::format("{{position: [{}, 0.5, 2], components: {{Light: {{range: 1.5}}}}}}", x));
+  Renderer::DrawFrame();
+  EXPECT_EQ(Renderer::Statistics().draw_calls - whole, 8) << "a tile of 12 m, in pieces of 4 m";
+  for (const float x : {2.0F, 10.0F}) EXPECT_GT(At({x, 0, 2}).r, unlit.r + 0.1F) << "under the lamp at " << x;
+  EXPECT_THAT(At({6, 0, 6}), LooksLike(Color(unlit.r, unlit.g, unlit.b))) << "between them, and with no seams";
+  EXPECT_THAT(At({4, 0, 4}), LooksLike(Color(unlit.r, unlit.g, unlit.b))) << "at a corner of four pieces";
 }
 
 TEST_P(Picture, AMaterialFadesOnceItsBlendingIsSetByName) {

@@ -34,9 +34,12 @@ constexpr std::array<ShaderFiles, 8> kShaderFiles = {{
 constexpr std::array kFeatureNames = {"SKINNED", "TEXTURED", "CUTOUT",   "SHADOWED",  "LAMPS", "MOTTLED",   "WATER",
                                       "OUTLINE", "ADDITIVE", "IN_WORLD", "TWO_SIDED", "STARS", "BEFORE_FOG"};
 
-constexpr std::array kLampsShaded = {2, 3, 4, 6, 8, 12};
-/// Above the features' bits, the index in `kLampsShaded` of how many lamps a program shades.
+constexpr std::array kLampsShaded = {1, 2, 3, 4, 5, 6, 8, 10, 12};
+/// Above the features' bits, the index in `kLampsShaded` of how many lamps a program shades, and above that how many
+/// spot lamps are among them.
 constexpr unsigned kLampsShift = 16;
+constexpr unsigned kSpotsShift = 20;
+constexpr unsigned kCountMask = 0xF;
 
 bool DriverIsSoftware() {
   const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -45,14 +48,17 @@ bool DriverIsSoftware() {
 
 }  // namespace
 
-unsigned WithLamps(unsigned features, int lamps) {
+unsigned WithLamps(unsigned features, int lamps, int spots) {
   const auto enough = std::ranges::lower_bound(kLampsShaded, lamps);
   const auto index =
       static_cast<unsigned>(std::min(enough - kLampsShaded.begin(), std::ptrdiff_t{kLampsShaded.size() - 1}));
-  return features | kLamps | (index << kLampsShift);
+  const auto spotted = static_cast<unsigned>(std::clamp(spots, 0, std::min(lamps, kLampsShaded.back())));
+  return features | kLamps | (index << kLampsShift) | (spotted << kSpotsShift);
 }
 
-int LampsShadedBy(unsigned features) { return kLampsShaded[features >> kLampsShift]; }
+int LampsShadedBy(unsigned features) { return kLampsShaded[(features >> kLampsShift) & kCountMask]; }
+
+int SpotsShadedBy(unsigned features) { return static_cast<int>((features >> kSpotsShift) & kCountMask); }
 
 void Stream(unsigned target, const Resource& buffer, std::span<const std::byte> bytes) {
   glBindBuffer(target, buffer.Id());
@@ -85,7 +91,10 @@ Program& Device::Use(Shader shader, unsigned features) {
 std::string Device::Defines(Shader shader, unsigned features) const {
   std::string defines =
       fmt::format("#define MAX_BONES {}\n#define HELD_DEPTH_SHARE {}\n", MeshData::kMaxBones, kHeldDepthShare);
-  if (features & kLamps) defines += fmt::format("#define LAMPS_SHADED {}\n", LampsShadedBy(features));
+  if (features & kLamps) {
+    defines += fmt::format("#define LAMPS_SHADED {}\n#define SPOTS_SHADED {}\n", LampsShadedBy(features),
+                           SpotsShadedBy(features));
+  }
   defines += is_software_ ? "#define SMOOTH_EDGES\n" : "#define SOFT_SHADOWS\n";
   if (shader == Shader::kDepth) defines += "#define DEPTH_ONLY\n";
   if (shader == Shader::kSky) defines += "#define SKY\n";

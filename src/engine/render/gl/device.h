@@ -33,12 +33,15 @@ enum Feature : unsigned {
   kBeforeFog = 1 << 12,  ///< Wholly nearer than the fog's start.
 };
 
-/// The features of a program that shades `lamps` lamps, with `kLamps` among them. Lamps are shaded by a loop unrolled
-/// for their number, which a software driver runs much faster than one that counts at run time; so that few programs
-/// are made, some numbers are rounded up, and the places left over are filled with dark lamps.
-unsigned WithLamps(unsigned features, int lamps);
+/// The features of a program that shades `lamps` lamps, the first `spots` of them spot lamps, with `kLamps` among them.
+/// Lamps are shaded by a loop unrolled for their number, which a software driver runs much faster than one that counts
+/// at run time; so that few programs are made, some numbers are rounded up, and the places left over are filled with
+/// dark point lamps. Point lamps cost less, for they have no cone.
+unsigned WithLamps(unsigned features, int lamps, int spots = 0);
 /// How many lamps a program of these features shades.
 int LampsShadedBy(unsigned features);
+/// How many of them are spot lamps.
+int SpotsShadedBy(unsigned features);
 
 /// Replaces the contents of a buffer that is refilled for every pass, and leaves it bound.
 void Stream(unsigned target, const Resource& buffer, std::span<const std::byte> bytes);

@@ -49,6 +49,13 @@ void SetLamps(Program& program, std::span<const Lamp> lamps, const LampSet& chos
   glUniform4fv(program.Uniform("u_lamps"), shaded * sizeof(Lamp) / sizeof(Vec4), &packed[0].position.x);
 }
 
+/// Those of `lamps` that have a cone.
+LampSet Spots(std::span<const Lamp> lamps) {
+  LampSet spots;
+  for (std::size_t i = 0; i < lamps.size(); ++i) spots[i] = lamps[i].IsSpot();
+  return spots;
+}
+
 void SetBones(Program& program, std::span<const Mat4> pose) {
   std::array<glm::mat3x4, MeshData::kMaxBones> rows;
   std::ranges::transform(pose, rows.begin(), [](const Mat4& bone) { return glm::mat3x4(glm::transpose(bone)); });
@@ -165,8 +172,10 @@ void MeshPass::Prepare(std::span<const MeshDraw> draws) {
 
 void MeshPass::Shade(const Run& run, std::span<const Lamp> lamps, const Sight* sight) {
   const DrawState& state = run.first->state;
-  const unsigned features =
-      state.features & kLamps ? WithLamps(state.features, static_cast<int>(run.first->lamps.count())) : state.features;
+  const LampSet& chosen = run.first->lamps;
+  const unsigned features = state.features & kLamps ? WithLamps(state.features, static_cast<int>(chosen.count()),
+                                                                static_cast<int>((chosen & Spots(lamps)).count()))
+                                                    : state.features;
   Program& program = device_.Use(Shader::kMesh, features);
   if (state.texture) {
     state.texture->Bind();

@@ -35,23 +35,34 @@ float Sunshine() { return 1.0; }
 #endif
 
 #ifdef LAMPS
-// Three entries a lamp: position and 1 / range squared; colour and cone offset; direction times cone sharpness.
+// Three entries a lamp: position and 1 / range; colour and cone offset; direction times cone sharpness. The first
+// SPOTS_SHADED are spot lamps; the others have no cone.
 uniform vec4 u_lamps[3 * LAMPS_SHADED];
 in vec3 v_normal;
 in vec3 v_albedo;
 
+// The light of lamp `i` on this point, but for its cone; and the way to the lamp, as long as the distance, and 1 over
+// that distance. The distance is its square over its inverse, which spares a square root.
+vec3 LampReaching(int i, out vec3 to_lamp, out float inverse_distance) {
+  to_lamp = u_lamps[i].xyz - v_world;
+  float distance_squared = max(dot(to_lamp, to_lamp), 1e-6);
+  inverse_distance = inversesqrt(distance_squared);
+  float reach = max(1.0 - distance_squared * inverse_distance * u_lamps[i].w, 0.0);
+  // Wrapped, so that a fire on the ground lights the ground around it.
+  float facing = clamp(0.6 + 0.7 * inverse_distance * dot(v_normal, to_lamp), 0.0, 1.0);
+  return u_lamps[i + 1].rgb * (reach * reach * facing);
+}
+
 vec3 LampLight() {
   vec3 sum = vec3(0.0);
-  for (int i = 0; i < 3 * LAMPS_SHADED; i += 3) {
-    vec3 to_lamp = u_lamps[i].xyz - v_world;
-    float distance_squared = max(dot(to_lamp, to_lamp), 1e-6);
-    to_lamp *= inversesqrt(distance_squared);
-    float reach = max(1.0 - sqrt(distance_squared * u_lamps[i].w), 0.0);
-    float cone = clamp(u_lamps[i + 1].w - dot(to_lamp, u_lamps[i + 2].xyz), 0.0, 1.0);
-    // Wrapped, so that a fire on the ground lights the ground around it.
-    float facing = clamp(0.6 + 0.7 * dot(v_normal, to_lamp), 0.0, 1.0);
-    sum += u_lamps[i + 1].rgb * (reach * reach * cone * cone * facing);
+  vec3 to_lamp;
+  float inverse_distance;
+  for (int i = 0; i < 3 * SPOTS_SHADED; i += 3) {
+    vec3 light = LampReaching(i, to_lamp, inverse_distance);
+    float cone = clamp(u_lamps[i + 1].w - inverse_distance * dot(to_lamp, u_lamps[i + 2].xyz), 0.0, 1.0);
+    sum += light * (cone * cone);
   }
+  for (int i = 3 * SPOTS_SHADED; i < 3 * LAMPS_SHADED; i += 3) sum += LampReaching(i, to_lamp, inverse_distance);
   // Lamps hardly show in daylight, and level off rather than burn out.
   return sum / (1.0 + 0.55 * sum.r) * (1.7 - 1.45 * u_daylight * u_has_sun);
 }
