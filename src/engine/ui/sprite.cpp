@@ -54,6 +54,8 @@ struct Sprite::Picture {
   std::optional<Sides> slice;
   bool keeps_proportions = true;
   bool is_smooth = false;  ///< Changes so slowly that corners of cells can carry it, and is clear where they are.
+  /// Where smooth, its colour at the corners of its cells, row by row.
+  std::vector<Vec4> cell_corners;
 
   /// The atlas holds a picture halved as often as its size on screen allows, so that small icons do not glitter.
   const Atlas::Region& RegionFor(float pixels_per_unit) const {
@@ -75,15 +77,12 @@ struct Sprite::Picture {
   /// lies in it.
   void PaintShaded(Painter& painter, const Area& area) const {
     const Vec2 step = area.Size() / float{kVignetteCells};
+    const auto at = [&](int x, int y) { return cell_corners[y * (kVignetteCells + 1) + x]; };
     for (int y = 0; y < kVignetteCells; ++y) {
       for (int x = 0; x < kVignetteCells; ++x) {
         const Vec2 first(x, y);
-        std::array<Vec4, 4> paints;
-        for (int corner = 0; corner < 4; ++corner) {
-          const Vec2 shares = (first + Vec2(corner >= 2, corner == 1 || corner == 2)) / float{kVignetteCells};
-          paints[corner] = bitmap.Sample(shares);
-        }
-        painter.ShadedQuad({area.min + first * step, area.min + (first + 1.0F) * step}, paints);
+        painter.ShadedQuad({area.min + first * step, area.min + (first + 1.0F) * step},
+                           {at(x, y), at(x, y + 1), at(x + 1, y + 1), at(x + 1, y)});
       }
     }
   }
@@ -184,6 +183,13 @@ Sprite::Picture Sprite::PaintShape() const {
   }
   const float pixels_per_unit = std::min(kShapePixelsPerUnit, kMaxShapePixels / std::max(size.x, size.y));
   made.bitmap = PaintShapes(all, size, made.margin, pixels_per_unit);
+  if (made.is_smooth) {
+    for (int y = 0; y <= kVignetteCells; ++y) {
+      for (int x = 0; x <= kVignetteCells; ++x) {
+        made.cell_corners.push_back(made.bitmap.Sample(Vec2(x, y) / float{kVignetteCells}));
+      }
+    }
+  }
   return made;
 }
 
