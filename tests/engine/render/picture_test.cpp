@@ -81,6 +81,18 @@ TEST_P(Picture, ShowsThingsWhereTheCameraSaysUntilTheyAreHidden) {
   EXPECT_THAT(At(place), LooksLike(kBlue));
 }
 
+TEST_P(Picture, WhatIsGoneLeavesNoTraceWhereTheSkyOrTheBackgroundShows) {
+  for (const float pitch : {-20.0F, 70.0F}) {  // Up at the sky, and down where none of it is drawn.
+    camera->Owner()->SetLocalEulerAngles({pitch, 0, 0});
+    const Vec3 place = camera->Owner()->Position() + camera->Forward() * 5.0F;
+    const Vec3 empty = At(place);
+    const Ref<MeshRenderer> cube = GlowingCube(place, kRed);
+    EXPECT_THAT(At(place), LooksLike(kRed)) << pitch;
+    DestroyImmediately(cube->Owner());
+    EXPECT_THAT(At(place), LooksLike(Color(empty.r, empty.g, empty.b))) << pitch;
+  }
+}
+
 TEST_P(Picture, ShowsTheOutsideOfAMeshAlsoWhenItIsMirrored) {
   const Ref<MeshRenderer> shell = GlowingCube(kZero, kRed, Vec3(2));
   GlowingCube(kZero, kBlue);

@@ -54,13 +54,14 @@ void Pipeline::Draw(const RenderTarget& output, float render_scale, const Triang
   if (const Ref<Camera> camera = Camera::Main()) {
     Gather(*camera);
     if (lighting_.HasShadows()) DrawShadowMap();
-    finishing_.BeginScene(glm::round(Vec2(output.Size()) * render_scale), GradedHorizon(lighting_.uniforms));
+    const bool sky = SeesAboveHorizon(world_.CameraView());
+    finishing_.BeginScene(glm::round(Vec2(output.Size()) * render_scale), GradedHorizon(lighting_.uniforms), sky);
     // Held items are nearer than all the world, so their solids go first and spare the shading of what they hide.
     glDepthRangef(0, kHeldDepthShare);
     DrawSolids(held_);
     glDepthRangef(kHeldDepthShare, 1);
     DrawSolids(world_);
-    if (SeesAboveHorizon(world_.CameraView())) DrawSky(world_.CameraView());
+    if (sky) DrawSky(world_.CameraView());
     DrawSeeThrough(world_);
     glDepthRangef(0, kHeldDepthShare);
     DrawSeeThrough(held_);
