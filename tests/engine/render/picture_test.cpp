@@ -429,6 +429,47 @@ TEST_P(Picture, ParticlesLinesAndTrailsShareOneDrawCall) {
   EXPECT_THAT(At({0, -2, 0}), LooksLike(kBlack));
 }
 
+TEST_P(Picture, TheSkyDarkensUpwardsAndShowsTheSunWhereverPartOfItIsAboveTheHorizon) {
+  Environment& environment = *Environment::Current();
+  environment.day.zenith = kBlue;
+  environment.day.horizon = Color{0.5F, 0.5F, 0.5F};
+  const Color disc{1, 0.98F, 0.9F};
+  camera->Owner()->SetPose(kZero, Euler(-20, 0, 0));  // The horizon crosses the picture low down.
+  const View view = camera->CurrentView();
+  const float horizon = camera->WorldToScreenPoint(Vec3(0, 0, 100)).y;
+  ASSERT_GT(horizon, 10);
+
+  const Vec3 below = Pixel({160, horizon - 3});
+  const Vec3 above = Pixel({160, horizon + 3});
+  const Vec3 top = Pixel({160, 178});
+  EXPECT_THAT(below, LooksLike(environment.day.horizon)) << "nothing is drawn there but the fog's colour";
+  EXPECT_THAT(above, LooksLike(environment.day.horizon));
+  EXPECT_GT(top.b - top.r, above.b - above.r + 0.2F);
+
+  const Ref<Light> sun = Build<Light>("{components: {Light: {type: directional, intensity: 0}}}");
+  const auto rising = [](float degrees) { return Euler(-degrees, 0, 0) * kForward; };
+  // A way the picture's right side leans from, by `degrees`.
+  const auto beside = [&](float degrees) {
+    const float angle = std::atan(view.half_size.x) + glm::radians(degrees);
+    return view.forward * std::cos(angle) + view.right * std::sin(angle);
+  };
+  const struct {
+    Vec3 to_sun;
+    Vec2 look;  // From the sun's middle, in pixels.
+    bool shows;
+  } cases[] = {
+      {rising(35), {0, 0}, true},  {beside(1), {-2, 0}, true},  // Its middle out of the picture.
+      {beside(4), {-2, 0}, false}, {rising(-1), {0, 4}, true},  // Its middle below the horizon.
+      {rising(-4), {0, 4}, false},
+  };
+  for (const auto& [to_sun, look, shows] : cases) {
+    sun->Owner()->SetRotation(LookRotation(-to_sun));
+    const Vec2 middle(camera->WorldToScreenPoint(to_sun * 100.0F));
+    const Vec2 at = glm::clamp(middle + look, Vec2(0), Vec2(319, 179));
+    EXPECT_EQ(Distance(Pixel(at), disc.Rgb()) < 0.06F, shows) << "the sun's middle at " << middle.x << ", " << middle.y;
+  }
+}
+
 TEST_P(Picture, TheOverlayShowsAPngAndItsUpdatesAlsoInANewContext) {
   Raster file(1, 2, Pack(kRed));
   file.At(0, 1) = Pack(kBlue.WithAlpha(0.5F));

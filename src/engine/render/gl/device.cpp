@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/render/gl/noise_texture.h"
 #include "engine/render/lamp.h"
 #include "engine/render/mesh_data.h"
 
@@ -23,7 +22,7 @@ constexpr std::array<ShaderFiles, 8> kShaderFiles = {{
     {"mesh.vert", "mesh.frag"},
     {"mesh.vert", "depth.frag"},
     {"flat.vert", "flat.frag"},
-    {"screen.vert", "sky.frag"},
+    {"sky.vert", "sky.frag"},
     {"screen.vert", "blur.frag"},
     {"screen.vert", "focus.frag"},
     {"screen.vert", "present.frag"},
@@ -31,8 +30,9 @@ constexpr std::array<ShaderFiles, 8> kShaderFiles = {{
 }};
 
 /// In the order of `Feature`'s bits.
-constexpr std::array kFeatureNames = {"SKINNED", "TEXTURED", "CUTOUT",   "SHADOWED",  "LAMPS", "MOTTLED",   "WATER",
-                                      "OUTLINE", "ADDITIVE", "IN_WORLD", "TWO_SIDED", "STARS", "BEFORE_FOG"};
+constexpr std::array kFeatureNames = {"SKINNED",   "TEXTURED", "CUTOUT",     "SHADOWED", "LAMPS",
+                                      "MOTTLED",   "WATER",    "OUTLINE",    "ADDITIVE", "IN_WORLD",
+                                      "TWO_SIDED", "STARS",    "BEFORE_FOG", "SUN_DISC"};
 
 constexpr std::array kLampsShaded = {1, 2, 3, 4, 5, 6, 8, 10, 12};
 /// Above the features' bits, the index in `kLampsShaded` of how many lamps a program shades, and above that how many
@@ -72,7 +72,7 @@ void EnableBlending(unsigned source_factor, unsigned destination_factor) {
 
 void SetEnabled(unsigned capability, bool enabled) { (enabled ? glEnable : glDisable)(capability); }
 
-Device::Device() : is_software_(DriverIsSoftware()), noise_(CreateNoiseTexture()) {
+Device::Device() : is_software_(DriverIsSoftware()), noise_(CreateNoiseTextures()) {
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_DITHER);
   SetView({});
@@ -97,7 +97,6 @@ std::string Device::Defines(Shader shader, unsigned features) const {
   }
   defines += is_software_ ? "#define SMOOTH_EDGES\n" : "#define SOFT_SHADOWS\n";
   if (shader == Shader::kDepth) defines += "#define DEPTH_ONLY\n";
-  if (shader == Shader::kSky) defines += "#define SKY\n";
   if (shader == Shader::kPresentScaled) defines += "#define SCALED\n";
   for (std::size_t bit = 0; bit < kFeatureNames.size(); ++bit) {
     if (features & (1u << bit)) defines += fmt::format("#define {}\n", kFeatureNames[bit]);

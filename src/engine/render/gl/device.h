@@ -3,6 +3,7 @@
 #include <map>
 #include <span>
 
+#include "engine/render/gl/noise_texture.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/gl/resource.h"
 #include "engine/render/gl/view_uniforms.h"
@@ -31,6 +32,7 @@ enum Feature : unsigned {
   kTwoSided = 1 << 10,
   kStars = 1 << 11,      ///< Of the sky.
   kBeforeFog = 1 << 12,  ///< Wholly nearer than the fog's start.
+  kSunDisc = 1 << 13,    ///< Of the sky, where the sun may show.
 };
 
 /// The features of a program that shades `lamps` lamps, the first `spots` of them spot lamps, with `kLamps` among them.
@@ -74,7 +76,7 @@ class Device {
   std::map<std::pair<Shader, unsigned>, Program> programs_;
   Resource view_buffer_{Kind::kBuffer};
   Resource no_vertices_{Kind::kVertexArray};
-  Resource noise_;
+  NoiseTextures noise_;
 };
 
 }  // namespace engine::gl

@@ -102,13 +102,24 @@ Raster PaintNoise() {
 
 }  // namespace
 
-Resource CreateNoiseTexture() {
+NoiseTextures CreateNoiseTextures() {
   const Raster noise = PaintNoise();
-  Resource texture(Kind::kTexture);
-  BindTexture(TextureUnit::kNoise, texture);
+  NoiseTextures textures;
+  BindTexture(TextureUnit::kNoise, textures.pattern);
   UploadImage(noise, true);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-  return texture;
+
+  // A software driver filters one channel much faster than four.
+  std::vector<std::uint8_t> patches(static_cast<std::size_t>(kSize) * kSize);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) patches[static_cast<std::size_t>(y) * kSize + x] = noise.At(x, y).r;
+  }
+  BindTexture(TextureUnit::kClouds, textures.clouds);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, patches.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  return textures;
 }
 
 }  // namespace engine::gl

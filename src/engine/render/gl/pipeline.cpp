@@ -61,7 +61,8 @@ void Pipeline::Draw(const RenderTarget& output, float render_scale, const Triang
     DrawSolids(held_);
     glDepthRangef(kHeldDepthShare, 1);
     DrawSolids(world_);
-    if (sky) DrawSky(world_.CameraView());
+    if (sky) sky_.Draw(world_.CameraView(), lighting_.uniforms);
+    glDepthRangef(kHeldDepthShare, 1);
     DrawSeeThrough(world_);
     glDepthRangef(0, kHeldDepthShare);
     DrawSeeThrough(held_);
@@ -151,16 +152,6 @@ void Pipeline::DrawSeeThrough(const DrawQueue& queue) {
   effects_.Clear();
   queue.PaintEffects(effects_);
   flats_.DrawInWorld(effects_);
-}
-
-void Pipeline::DrawSky(const View& view) {
-  const glm::mat3 screen_to_ray = view.PictureToRay();
-  // Stars come out as the daylight fades below half.
-  const unsigned features = lighting_.uniforms.daylight < 0.5F ? unsigned{kStars} : 0;
-  glUniformMatrix3fv(device_.Use(Shader::kSky, features).Uniform("u_screen_to_ray"), 1, GL_FALSE, &screen_to_ray[0].x);
-  glDisable(GL_BLEND);
-  glDepthMask(GL_FALSE);
-  device_.CoverTarget();
 }
 
 }  // namespace engine::gl

@@ -6,6 +6,7 @@
 #include "engine/render/gl/finishing_pass.h"
 #include "engine/render/gl/flat_pass.h"
 #include "engine/render/gl/mesh_pass.h"
+#include "engine/render/gl/sky_pass.h"
 #include "engine/render/lighting.h"
 #include "engine/render/sun_shadow.h"
 #include "engine/render/triangle_list.h"
@@ -34,12 +35,12 @@ class Pipeline {
   void DrawSolids(const DrawQueue& queue);
   /// Its effects too.
   void DrawSeeThrough(const DrawQueue& queue);
-  void DrawSky(const View& view);
 
   Device device_;
   MeshPass meshes_{device_};
   FlatPass flats_{device_};
   FinishingPass finishing_{device_};
+  SkyPass sky_{device_};
   SunShadow shadow_;
   RenderTarget shadow_map_{RenderTarget::Layout::kShadowMap};
   Lighting lighting_;

@@ -72,6 +72,7 @@ Program::Program(std::string_view vertex_shader, std::string_view fragment_shade
   glUniform1i(Uniform("u_shadow_map"), static_cast<int>(TextureUnit::kShadowMap));
   glUniform1i(Uniform("u_noise"), static_cast<int>(TextureUnit::kNoise));
   glUniform1i(Uniform("u_depth"), static_cast<int>(TextureUnit::kDepth));
+  glUniform1i(Uniform("u_clouds_noise"), static_cast<int>(TextureUnit::kClouds));
 }
 
 void Program::Use() const { glUseProgram(handle_.Id()); }

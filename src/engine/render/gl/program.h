@@ -10,7 +10,7 @@
 namespace engine::gl {
 
 /// The texture unit of each sampler that the shaders name.
-enum class TextureUnit { kMain, kShadowMap, kNoise, kDepth };
+enum class TextureUnit { kMain, kShadowMap, kNoise, kDepth, kClouds };
 
 void BindTexture(TextureUnit unit, const Resource& texture);
 /// Gives the bound texture `image` and, with `mipmaps`, every smaller level down to one pixel. Those are worked out
