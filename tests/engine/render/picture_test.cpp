@@ -470,6 +470,27 @@ TEST_P(Picture, TheSkyDarkensUpwardsAndShowsTheSunWhereverPartOfItIsAboveTheHori
   }
 }
 
+TEST_P(Picture, AnOvercastSkyIsGreyInPatches) {
+  Environment& environment = *Environment::Current();
+  environment.day.zenith = kBlue;
+  environment.day.horizon = Color{0.5F, 0.5F, 0.5F};
+  camera->Owner()->SetPose(kZero, Euler(-60, 0, 0));
+  // Of pixels across the top of the picture: the most that blue stands out, and the least and most green.
+  const auto across_the_top = [] {
+    Vec3 found(0, 1, 0);
+    for (int x = 0; x < 320; x += 8) {
+      const Vec3 pixel = Pixel({x, 170});
+      found = {std::max(found.x, pixel.b - pixel.r), std::min(found.y, pixel.g), std::max(found.z, pixel.g)};
+    }
+    return found;
+  };
+  const Vec3 clear = across_the_top();
+  environment.clouds = 1;
+  const Vec3 overcast = across_the_top();
+  EXPECT_LT(overcast.x, clear.x - 0.4F);
+  EXPECT_GT(overcast.z - overcast.y, 0.03F) << "the clouds are thicker in places";
+}
+
 TEST_P(Picture, TheOverlayShowsAPngAndItsUpdatesAlsoInANewContext) {
   Raster file(1, 2, Pack(kRed));
   file.At(0, 1) = Pack(kBlue.WithAlpha(0.5F));
