@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -43,8 +44,10 @@ bool SkyPass::MaySeeSun(const View& view, const Vec3& to_sun) {
 }
 
 void SkyPass::Draw(const View& view, const ViewUniforms& uniforms) {
-  // Large enough that what shows of the box is beyond the near plane, and every pixel of it is as far as can be.
-  const float size = 1.2F * view.near_clip * std::sqrt(1 + glm::dot(view.half_size, view.half_size));
+  // Large enough that what shows of the box is beyond the near plane, and small enough that its corners are short of
+  // the far plane. Its pixels are then given the greatest depth.
+  const float size =
+      std::min(1.2F * view.near_clip * std::sqrt(1 + glm::dot(view.half_size, view.half_size)), 0.5F * view.far_clip);
   Mat4 turn = view.WorldToView();
   turn[3] = Vec4(0, 0, 0, 1);
   const Mat4 box_to_clip = view.Projection() * turn * glm::scale(Mat4(1), Vec3(size));
@@ -59,7 +62,7 @@ void SkyPass::Draw(const View& view, const ViewUniforms& uniforms) {
   glDepthRangef(1, 1);
   glBindVertexArray(vertex_array_.Id());
   glDrawElements(GL_TRIANGLES, kTriangles.size(), GL_UNSIGNED_BYTE, nullptr);
-  // Counted as the one triangle that covers the picture, as the other passes over the whole picture are.
+  // Counted as one triangle, as a pass over the whole picture is.
   ++device_.statistics.draw_calls;
   ++device_.statistics.triangles;
 }
