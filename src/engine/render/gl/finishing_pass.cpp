@@ -23,16 +23,14 @@ Resource NearestSampler() {
 
 FinishingPass::FinishingPass(Device& device) : device_(device), nearest_sampler_(NearestSampler()) {}
 
-void FinishingPass::BeginScene(glm::ivec2 size, const Vec3& background, bool sky_covers_background) {
+void FinishingPass::BeginScene(glm::ivec2 size, const Vec3& background) {
   scene_.Resize(size);
   RenderTarget& target = device_.IsSoftware() ? scene_ : multisampled_;
   target.Resize(size);
   target.Bind();
   glDepthMask(GL_TRUE);
   glClearColor(background.r, background.g, background.b, 1);
-  // A graphics card that draws in tiles would have to load an uncleared picture back into each tile.
-  const bool keep_color = sky_covers_background && device_.IsSoftware();
-  glClear((keep_color ? 0 : GL_COLOR_BUFFER_BIT) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void FinishingPass::Finish(const RenderTarget& output, const DepthOfField& focus, const View& world, const View& held) {

@@ -16,9 +16,8 @@ class FinishingPass {
  public:
   explicit FinishingPass(Device& device);
 
-  /// Binds the scene's target, cleared to `background`. Where the sky will cover all that the solids leave, a software
-  /// driver clears only the depth: writing every pixel twice costs it about a millisecond.
-  void BeginScene(glm::ivec2 size, const Vec3& background, bool sky_covers_background);
+  /// Binds the scene's target, cleared to `background`.
+  void BeginScene(glm::ivec2 size, const Vec3& background);
   void Finish(const RenderTarget& output, const DepthOfField& focus, const View& world, const View& held);
 
  private:

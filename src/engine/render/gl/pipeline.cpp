@@ -54,14 +54,13 @@ void Pipeline::Draw(const RenderTarget& output, float render_scale, const Triang
   if (const Ref<Camera> camera = Camera::Main()) {
     Gather(*camera);
     if (lighting_.HasShadows()) DrawShadowMap();
-    const bool sky = SeesAboveHorizon(world_.CameraView());
-    finishing_.BeginScene(glm::round(Vec2(output.Size()) * render_scale), GradedHorizon(lighting_.uniforms), sky);
+    finishing_.BeginScene(glm::round(Vec2(output.Size()) * render_scale), GradedHorizon(lighting_.uniforms));
     // Held items are nearer than all the world, so their solids go first and spare the shading of what they hide.
     glDepthRangef(0, kHeldDepthShare);
     DrawSolids(held_);
     glDepthRangef(kHeldDepthShare, 1);
     DrawSolids(world_);
-    if (sky) sky_.Draw(world_.CameraView(), lighting_.uniforms);
+    if (SeesAboveHorizon(world_.CameraView())) sky_.Draw(world_.CameraView(), lighting_.uniforms);
     glDepthRangef(kHeldDepthShare, 1);
     DrawSeeThrough(world_);
     glDepthRangef(0, kHeldDepthShare);
