@@ -102,6 +102,9 @@ class SunsView {
     }
   }
 
+  /// From the world to x and y across the rays, and z towards the sun.
+  Mat4 ToSunSpace() const { return Mat4(glm::transpose(glm::mat3(across_, along_, glm::cross(across_, along_)))); }
+
   /// Whether two outlines may come closer than `margin`; they do not where a band that wide runs between them.
   static bool Near(std::span<const Vec2> a, std::span<const Vec2> b, float margin) {
     return !Parted(a, b, margin) && !Parted(b, a, margin);
@@ -210,6 +213,8 @@ void DrawQueue::Begin(const View& camera_view, const Lighting& scene_lighting, c
   lowest_receiver_ = kInfinity;
   highest_receiver_ = -kInfinity;
   casters_.clear();
+  caster_spans_.clear();
+  receivers_.clear();
   shaded_corners_.clear();
   solids_.clear();
   see_through_.clear();
@@ -258,10 +263,12 @@ void DrawQueue::AddSurface(MeshDraw draw, const Material& material, const Placed
   Dress(draw, material);
   draw.lamps = LampsReaching(placed.bounds);
   if (draw.lamps.any()) draw.state.features |= gl::kLamps;
+  std::vector<MeshDraw>& list = draw.state.blending.IsSeeThrough() ? see_through_ : solids_;
   if (placed.receives_shadows && lighting_->HasShadows() && MayBeShaded(placed.bounds)) {
     draw.state.features |= gl::kShadowed;
+    receivers_.push_back({&list == &see_through_, list.size(), placed.bounds});
   }
-  (draw.state.blending.IsSeeThrough() ? see_through_ : solids_).push_back(draw);
+  list.push_back(draw);
 }
 
 void DrawQueue::AddOutline(MeshDraw draw, const Color& color, float width) {
@@ -292,6 +299,17 @@ bool DrawQueue::MayBeShaded(const Bounds& bounds) const {
   return texels.z > 0 && texels.w > 0;
 }
 
+bool DrawQueue::MayBeShadedByCasters(const Bounds& bounds) const {
+  if (!shadow_) return true;
+  if (!MayBeShaded(bounds)) return false;
+  // A caster shades only what lies behind it from the sun, within the map's reach of its outline.
+  const Bounds span = bounds.Transformed(to_sun_space_);
+  return std::ranges::any_of(caster_spans_, [&](const Bounds& caster) {
+    return Bounds{caster.min - Vec3(shadow_reach_, shadow_reach_, kInfinity), caster.max + shadow_reach_}.Intersects(
+        span);
+  });
+}
+
 bool DrawQueue::CastsShadowInView(const Bounds& bounds) const {
   // Shadows fall away from the sun, so none lands lower than the lowest shadowed thing in view.
   const Vec3& to_sun = lighting_->uniforms.to_sun;
@@ -307,10 +325,11 @@ LampSet DrawQueue::LampsReaching(const Bounds& bounds) const {
   return reaching;
 }
 
-void DrawQueue::Sort() {
+void DrawQueue::Sort(const DrawQueue* world) {
   // What the sun sees of the shadowed things in view: a caster outside it shades none of them. Fog hides all beyond
   // its end.
   SunsView suns_view(lighting_->uniforms.to_sun);
+  to_sun_space_ = suns_view.ToSunSpace();
   const float depth = std::min(view_.far_clip, lighting_->fog_end);
   const bool shades_any = lowest_receiver_ <= highest_receiver_;
   std::vector<Vec2> shaded;
@@ -326,6 +345,13 @@ void DrawQueue::Sort() {
       if (!SunsView::Near(shaded, caster, shadow_reach_)) continue;
     }
     casters_.push_back(draw);
+    caster_spans_.push_back(bounds.Transformed(to_sun_space_));
+  }
+  // Where nothing stands between a draw and the sun, the map would read as lit all over it.
+  const DrawQueue& shading = world ? *world : *this;
+  for (const Receiver& receiver : receivers_) {
+    if (shading.MayBeShadedByCasters(receiver.bounds)) continue;
+    (receiver.see_through ? see_through_ : solids_)[receiver.index].state.features &= ~unsigned{gl::kShadowed};
   }
   GroupByState(casters_);
   GroupByState(solids_);

@@ -40,7 +40,9 @@ class DrawQueue {
   void Add(const PlacedMesh& placed);
   void Add(const Effect& effect, const Bounds& bounds);
 
-  void Sort();
+  /// Orders what was added. What no shadow can fall on is shaded without reading the map: the one that this queue
+  /// fills or, for a queue with none of its own, that of `world`, sorted before it.
+  void Sort(const DrawQueue* world = nullptr);
 
   const View& CameraView() const { return view_; }
   /// Of the picture's lamps, those that reach into `bounds`.
@@ -67,11 +69,20 @@ class DrawQueue {
     float distance;
   };
 
+  /// A draw that may read the shadow map, by its place in its list.
+  struct Receiver {
+    bool see_through;
+    std::size_t index;
+    Bounds bounds;
+  };
+
   bool Sees(const Bounds& bounds) const;
   bool MayCastIntoMap(const Bounds& bounds) const;
   bool CastsShadowInView(const Bounds& bounds) const;
   /// Whether the sun's shadows may fall on any part of what lies in the bounds.
   bool MayBeShaded(const Bounds& bounds) const;
+  /// Whether the shadow of anything in the map may: the map's casters are known once it is sorted.
+  bool MayBeShadedByCasters(const Bounds& bounds) const;
   void AddSurface(MeshDraw draw, const Material& material, const PlacedMesh& placed);
   void AddOutline(MeshDraw draw, const Color& color, float width);
 
@@ -86,6 +97,10 @@ class DrawQueue {
   float highest_receiver_ = 0;
   float shadow_reach_ = 0;  ///< Metres round a shadowed point where the shadow map is read for it.
   std::vector<MeshDraw> casters_;
+  Mat4 to_sun_space_{1};  ///< Across the sun's rays in x and y, and towards the sun in z.
+  /// The casters' bounds in the sun's space.
+  std::vector<Bounds> caster_spans_;
+  std::vector<Receiver> receivers_;
   std::vector<Vec3> shaded_corners_;
   std::vector<MeshDraw> solids_;
   std::vector<MeshDraw> see_through_;

@@ -126,6 +126,29 @@ TEST_P(Picture, ShadowsFallOnWhatReachesIntoTheMapFromFarBeyondIt) {
   EXPECT_LT(At(kZero).g, At({3, 0, 0}).g - 0.1F);
 }
 
+TEST_P(Picture, ShadowsFallOnWhatCastsNoneAndOnHeldItems) {
+  Build<Light>("{rotation: [0, 45, 0], components: {Light: {type: directional}}}");
+  Cube({0, 0, 0.5F}, kGray, {20, 20, 1})->cast_shadows = false;
+  const Ref<MeshRenderer> caster = Cube({-6, 0, -6}, kGray);  // Its shadow crosses the receiver on its way to the wall.
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "held" : "in the world");
+    const Ref<MeshRenderer> receiver = Cube({-1.5F, 0, -1.5F}, kGray, Vec3(0.3F));
+    receiver->cast_shadows = false;
+    Ref<Camera> seen_by = camera;
+    if (held) {
+      seen_by = Build<Camera>("{position: [0, 0, -5], components: {Camera: {field_of_view: 40}}}");
+      seen_by->held_items = receiver->Owner();
+    }
+    const Vec2 face(seen_by->WorldToScreenPoint({-1.5F, 0, -1.65F}));
+    const float shaded = Pixel(face).g;
+    caster->SetEnabled(false);
+    EXPECT_LT(shaded, Pixel(face).g - 0.1F);
+    caster->SetEnabled(true);
+    if (held) DestroyImmediately(seen_by->Owner());
+    DestroyImmediately(receiver->Owner());
+  }
+}
+
 TEST_P(Picture, FogReachesTheFarEndOfWhatBeginsBeforeIt) {
   camera->Owner()->SetLocalPose({0, 10, -5}, Euler(20, 0, 0), kOne);
   Environment::Current()->fog_start = 26;

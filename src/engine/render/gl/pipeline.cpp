@@ -111,7 +111,7 @@ void Pipeline::Gather(const Camera& camera) {
     Guarded(*drawable, [&] { drawable->Submit(queue); });
   }
   world_.Sort();
-  held_.Sort();
+  held_.Sort(&world_);
 }
 
 void Pipeline::DrawShadowMap() {
