@@ -176,6 +176,21 @@ std::array<Vec3, 8> CornersOf(const Bounds& box) {
   return corners;
 }
 
+/// Whether a spot lamp's cone may take in any of the bounds: they lie neither wholly behind the lamp, nor, as a ball
+/// around them, wholly outside the cone. Its light ends at the cone's edge.
+bool ConeMayReach(const Lamp& lamp, const Bounds& bounds) {
+  const float sharpness = glm::length(lamp.cone_axis);
+  const Vec3 axis = lamp.cone_axis / sharpness;
+  const float edge = std::acos(std::clamp(-lamp.cone_offset / sharpness, -1.0F, 1.0F));
+  const Vec3 to_center = bounds.Center() - lamp.position;
+  const float ahead = glm::dot(to_center, axis);
+  if (edge <= kPi / 2 && ahead + glm::dot(bounds.Extents(), glm::abs(axis)) <= 0) return false;
+  const float distance = glm::length(to_center);
+  const float radius = glm::length(bounds.Extents());
+  if (distance <= radius) return true;
+  return std::acos(std::clamp(ahead / distance, -1.0F, 1.0F)) - std::asin(radius / distance) < edge;
+}
+
 void GroupByState(std::vector<MeshDraw>& draws) {
   std::ranges::sort(draws, [](const MeshDraw& a, const MeshDraw& b) {
     const auto order = a.state <=> b.state;
@@ -320,7 +335,8 @@ bool DrawQueue::CastsShadowInView(const Bounds& bounds) const {
 LampSet DrawQueue::LampsReaching(const Bounds& bounds) const {
   LampSet reaching;
   for (std::size_t i = 0; i < lighting_->lamps.size(); ++i) {
-    reaching[i] = DistanceTo(bounds, lighting_->lamps[i].position) < lighting_->lamps[i].range;
+    const Lamp& lamp = lighting_->lamps[i];
+    reaching[i] = DistanceTo(bounds, lamp.position) < lamp.range && (!lamp.IsSpot() || ConeMayReach(lamp, bounds));
   }
   return reaching;
 }

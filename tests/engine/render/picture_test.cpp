@@ -315,6 +315,20 @@ TEST_P(Picture, CopiesOfOneMaterialAreEachLitByTheLampsThatReachThem) {
   EXPECT_GT(At(faces[2]).r, dark + 0.04F);
 }
 
+TEST_P(Picture, CopiesOutsideASpotLampsConeAreShadedWithoutIt) {
+  const Ref<Material> shared = Material::Create();
+  shared->color = kGray;
+  for (const float x : {-4.0F, 0.0F, 4.0F}) Cube({x, 0, 0.5F}, kGray)->SetSharedMaterial(shared);
+  Renderer::DrawFrame();
+  const int together = Renderer::Statistics().draw_calls;
+  const float dark = At(kZero).r;
+  // In range of all three, but its cone, 1.7 m wide at their faces, takes in only the middle one.
+  Build<Light>("{position: [0, 0, -3], components: {Light: {type: spot, range: 6, spot_angle: 60}}}");
+  EXPECT_GT(At(kZero).r, dark + 0.06F);
+  EXPECT_NEAR(At({4, 0, 0}).r, dark, 0.01F);
+  EXPECT_EQ(Renderer::Statistics().draw_calls, together + 1) << "the copies beside it go in a call of their own";
+}
+
 TEST_P(Picture, TerrainIsDrawnInTilesOfTwelveMetresWhateverItsCells) {
   // Each pixel is shaded for every lamp that reaches its tile, so that tiles may not grow with the cells.
   camera->Owner()->SetLocalPosition({0, 70, 0});
