@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <compare>
 
 #include "engine/render/effects/effect.h"
@@ -21,7 +22,20 @@ constexpr int kOutlineCopies = 6;
 constexpr float kDefaultOutlineWidth = 0.008F;
 constexpr Color kRimColor = {1, 0.85F, 0.4F};
 
+/// Light that adds less than this to a colour channel changes no pixel: a quarter of one of its 255 steps, so that it
+/// stays under half of one where patches brighten the ground.
+constexpr float kFaintestLight = 0.25F / 255;
+
 float DistanceTo(const Bounds& box, const Vec3& point) { return Distance(box.ClosestPoint(point), point); }
+
+/// How far from a lamp its light shows. Nowhere is it brighter than on white that faces it, in its strongest colour,
+/// where it falls off as the square of the range that is left; the grading can saturate it further.
+float VisibleReach(const Lamp& lamp, const Lighting& lighting) {
+  const float saturation = std::max(2 * lighting.uniforms.saturation - 1, 1.0F);
+  const float brightest = std::max({lamp.light.r, lamp.light.g, lamp.light.b}) * lighting.LampStrength() * saturation;
+  if (!(brightest > kFaintestLight)) return 0;
+  return lamp.range * (1 - std::sqrt(kFaintestLight / brightest));
+}
 
 const Material& MaterialOf(const PlacedMesh& placed, std::size_t slot) {
   if (placed.materials.empty()) return *Material::Default();
@@ -224,6 +238,8 @@ void DrawQueue::Begin(const View& camera_view, const Lighting& scene_lighting, c
   shadow_box_.reset();
   if (shadow) shadow_box_.emplace(shadow->ViewProjection());
   shadow_reach_ = shadow ? SunShadow::kReachTexels * shadow->TexelMetres() : 0;
+  lamp_reach_.clear();
+  for (const Lamp& lamp : scene_lighting.lamps) lamp_reach_.push_back(VisibleReach(lamp, scene_lighting));
   possible_casters_.clear();
   lowest_receiver_ = kInfinity;
   highest_receiver_ = -kInfinity;
@@ -336,7 +352,7 @@ LampSet DrawQueue::LampsReaching(const Bounds& bounds) const {
   LampSet reaching;
   for (std::size_t i = 0; i < lighting_->lamps.size(); ++i) {
     const Lamp& lamp = lighting_->lamps[i];
-    reaching[i] = DistanceTo(bounds, lamp.position) < lamp.range && (!lamp.IsSpot() || ConeMayReach(lamp, bounds));
+    reaching[i] = DistanceTo(bounds, lamp.position) < lamp_reach_[i] && (!lamp.IsSpot() || ConeMayReach(lamp, bounds));
   }
   return reaching;
 }

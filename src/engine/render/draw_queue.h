@@ -45,7 +45,7 @@ class DrawQueue {
   void Sort(const DrawQueue* world = nullptr);
 
   const View& CameraView() const { return view_; }
-  /// Of the picture's lamps, those that reach into `bounds`.
+  /// Of the picture's lamps, those whose light shows in `bounds`.
   LampSet LampsReaching(const Bounds& bounds) const;
   /// Equal states are neighbours.
   std::span<const MeshDraw> ShadowCasters() const { return casters_; }
@@ -95,7 +95,8 @@ class DrawQueue {
   std::vector<PossibleCaster> possible_casters_;
   float lowest_receiver_ = 0;
   float highest_receiver_ = 0;
-  float shadow_reach_ = 0;  ///< Metres round a shadowed point where the shadow map is read for it.
+  float shadow_reach_ = 0;         ///< Metres round a shadowed point where the shadow map is read for it.
+  std::vector<float> lamp_reach_;  ///< How far from each lamp its light shows.
   std::vector<MeshDraw> casters_;
   Mat4 to_sun_space_{1};  ///< Across the sun's rays in x and y, and towards the sun in z.
   /// The casters' bounds in the sun's space.

@@ -65,6 +65,8 @@ Lighting Lighting::Gather(const View& view) {
   return lighting;
 }
 
+float Lighting::LampStrength() const { return 1.7F - 1.45F * uniforms.daylight * uniforms.has_sun; }
+
 Vec3 Lighting::DiffuseLight() const { return glm::min(uniforms.sky_light + 0.8F * uniforms.sun_light, 1.0F); }
 
 }  // namespace engine

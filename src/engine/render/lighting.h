@@ -21,6 +21,8 @@ struct Lighting {
   static Lighting Gather(const View& view);
 
   bool HasShadows() const { return uniforms.shadow_strength > 0; }
+  /// What lamps' light is multiplied by, as the mesh shader does it: they hardly show in daylight.
+  float LampStrength() const;
   /// Sun and sky on something that faces no particular way, such as smoke.
   Vec3 DiffuseLight() const;
 };

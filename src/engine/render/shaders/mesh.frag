@@ -63,7 +63,7 @@ vec3 LampLight() {
     sum += light * (cone * cone);
   }
   for (int i = 3 * SPOTS_SHADED; i < 3 * LAMPS_SHADED; i += 3) sum += LampReaching(i, to_lamp, inverse_distance);
-  // Lamps hardly show in daylight, and level off rather than burn out.
+  // Lamps hardly show in daylight (as Lighting::LampStrength says), and level off rather than burn out.
   return sum / (1.0 + 0.55 * sum.r) * (1.7 - 1.45 * u_daylight * u_has_sun);
 }
 #endif
