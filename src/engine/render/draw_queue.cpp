@@ -270,6 +270,7 @@ void DrawQueue::Add(const PlacedMesh& placed) {
     const Material& material = MaterialOf(placed, slot);
     MeshDraw draw = BareDraw(placed, slot);
     draw.distance = distance + radius;
+    draw.lies_under = placed.lies_under;
     if (may_cast && CastsShadows(material)) {
       MeshDraw caster = draw;
       caster.state.upright = !placed.pose && IsUpright(glm::mat3(placed.local_to_world));

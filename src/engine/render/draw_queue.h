@@ -29,6 +29,8 @@ struct PlacedMesh {
   const Mat4* pose = nullptr;  ///< For a skinned mesh, in place of `local_to_world`: a matrix for each bone.
   bool casts_shadows = true;
   bool receives_shadows = true;
+  /// Ground, on which most else stands: drawn after the other solids, so that what hides it spares its shading.
+  bool lies_under = false;
 };
 
 /// Gathers what one camera draws in one picture: culls it, and orders it so that it takes few draw calls.

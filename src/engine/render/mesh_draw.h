@@ -57,7 +57,8 @@ struct MeshDraw {
   Instance instance;
   LampSet lamps;
   int queue = 0;
-  float distance = 0;  ///< From the camera to the far side of its bounds.
+  float distance = 0;       ///< From the camera to the far side of its bounds.
+  bool lies_under = false;  ///< Drawn after the other solids, as ground.
 };
 
 }  // namespace engine

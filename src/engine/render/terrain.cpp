@@ -140,7 +140,8 @@ void Terrain::Submit(DrawQueue& queue) {
                .materials = {&material_, 1},
                .local_to_world = to_world,
                .bounds = bounds,
-               .casts_shadows = false});
+               .casts_shadows = false,
+               .lies_under = true});
   };
   std::vector<Bounds> piece_bounds;
   for (const Tile& tile : tiles_) {

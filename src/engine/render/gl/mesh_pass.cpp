@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 #include "engine/render/draw_queue.h"
 #include "engine/render/gl/mesh_buffers.h"
@@ -141,8 +142,11 @@ void MeshPass::DrawDepth(std::span<const MeshDraw> draws, const Vec3& to_sun) {
 
 void MeshPass::DrawSolids(std::span<const MeshDraw> draws, std::span<const Lamp> lamps, const Vec3& eye) {
   Prepare(draws);
-  std::ranges::stable_sort(runs_, {},
-                           [](const Run& run) { return std::pair(run.first->state.coat, run.first->distance); });
+  // Nearest first, so that what hides others spares their shading; the ground last, for most of what stands on it
+  // hides some of it and it hides little.
+  std::ranges::stable_sort(runs_, {}, [](const Run& run) {
+    return std::tuple(run.first->state.coat, run.first->lies_under, run.first->distance);
+  });
   const Sight seen{eye};
   for (const Run& run : runs_) {
     SetStencil(run.first->state.coat);
