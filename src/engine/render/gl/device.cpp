@@ -12,6 +12,9 @@
 namespace engine::gl {
 namespace {
 
+/// How often a software driver is handed what has been drawn so far.
+constexpr std::chrono::microseconds kHandOverEvery{1000};
+
 struct ShaderFiles {
   std::string_view vertex;
   std::string_view fragment;
@@ -109,12 +112,26 @@ void Device::SetView(const ViewUniforms& view) {
   glBindBufferBase(GL_UNIFORM_BUFFER, 0, view_buffer_.Id());
 }
 
+void Device::BeginPicture() {
+  statistics = {};
+  handed_over_ = std::chrono::steady_clock::now();
+}
+
 void Device::DrawIndexed(std::uint32_t first_index, std::uint32_t index_count, int instances) {
   // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the bound index buffer as a pointer.
   const auto* offset = reinterpret_cast<const void*>(first_index * sizeof(std::uint32_t));
   glDrawElementsInstanced(GL_TRIANGLES, index_count, GL_UNSIGNED_INT, offset, instances);
   ++statistics.draw_calls;
   statistics.triangles += index_count / 3 * instances;
+  // A software driver works out each call's triangles on the calling thread and fills their pixels on threads of its
+  // own, but only once it is handed them: at the latest when the target changes or the picture is shown. Handed them
+  // as they come, its threads fill the first while this one works out the rest. Each hand-over costs them a little,
+  // so it is not done after every call.
+  if (!is_software_) return;
+  const auto now = std::chrono::steady_clock::now();
+  if (now - handed_over_ < kHandOverEvery) return;
+  glFlush();
+  handed_over_ = now;
 }
 
 void Device::CoverTarget() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <span>
 
@@ -59,6 +60,9 @@ class Device {
   /// True where the processor draws, and sharpness must be traded for speed.
   bool IsSoftware() const { return is_software_; }
 
+  /// Starts counting what a picture draws.
+  void BeginPicture();
+
   Program& Use(Shader shader, unsigned features = 0);
   void SetView(const ViewUniforms& view);
 
@@ -73,6 +77,7 @@ class Device {
   std::string Defines(Shader shader, unsigned features) const;
 
   bool is_software_;
+  std::chrono::steady_clock::time_point handed_over_;
   std::map<std::pair<Shader, unsigned>, Program> programs_;
   Resource view_buffer_{Kind::kBuffer};
   Resource no_vertices_{Kind::kVertexArray};

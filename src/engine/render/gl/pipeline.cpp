@@ -50,7 +50,7 @@ Vec3 GradedHorizon(const ViewUniforms& uniforms) {
 Pipeline::Pipeline() : shadow_(device_.IsSoftware() ? kSoftwareShadowMapSize : kShadowMapSize) {}
 
 void Pipeline::Draw(const RenderTarget& output, float render_scale, const TriangleList& overlay) {
-  device_.statistics = {};
+  device_.BeginPicture();
   if (const Ref<Camera> camera = Camera::Main()) {
     Gather(*camera);
     if (lighting_.HasShadows()) DrawShadowMap();
