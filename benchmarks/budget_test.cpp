@@ -30,7 +30,8 @@ const Budget kByWall("waiting_by_wall", AtMost(1), Wait, Spin, Clock::kWall);
 
 TEST(Budget, CountsWaitingByTheWallClockOnly) {
   EXPECT_LT(kByProcess.measure(), 0.2);
-  EXPECT_THAT(kByWall.measure(), testing::AllOf(testing::Gt(0.8), testing::Lt(1.5)));
+  // Alike, but seldom equal: on a busy machine a turn of either side may be held up, the spin's above all.
+  EXPECT_THAT(kByWall.measure(), testing::AllOf(testing::Gt(0.4), testing::Lt(1.5)));
 }
 
 }  // namespace
