@@ -103,7 +103,12 @@ void TriangleList::AddQuad(const Ref<Texture>& texture, const std::array<FlatVer
   Add(texture, corners, kTriangles);
 }
 
+void TriangleList::AddVignette(const Vignette& vignette) {
+  if (TakesVignette()) vignettes_.push_back(vignette);
+}
+
 void TriangleList::Clear() {
+  vignettes_.clear();
   vertices_.clear();
   indices_.clear();
   batches_.clear();
@@ -143,6 +148,7 @@ void TriangleList::LeaveOutHidden() {
   }
 
   TriangleList kept;
+  kept.vignettes_ = std::move(vignettes_);
   std::vector<std::uint32_t> triangles;
   for (size_t i = 0; i < pieces_.size(); ++i) {
     if (hidden[i]) continue;

@@ -448,6 +448,47 @@ TEST_P(Picture, ProfilesDrainColourAndBlurWhatIsOutOfFocus) {
   EXPECT_THAT(At(kZero), LooksLike(kWhite * 0.3F));
 }
 
+TEST_P(Picture, VignettesAreLaidOnInOrderUnderTheOverlayAlsoWhereOutOfFocus) {
+  GlowingCube(kZero, kGreen, {3, 3, 1});
+  const Ref<PostProcessProfile> profile =
+      Build<PostProcessVolume>("components: {PostProcessVolume: {profile: {}}}")->profile;
+  const Vignette blood{
+      .middle = {160, 90}, .half_size = {160, 90}, .paint = {0.6F, 0.05F, 0, 0.75F}, .start = 0.55F, .end = 1.4F};
+  const Vignette cold{
+      .middle = {160, 90}, .half_size = {200, 120}, .paint = {0, 0.1F, 0.4F, 0.5F}, .start = 0.2F, .end = 1};
+  const Rect panel{{0, 0}, {40, 30}};  // White, where the tint is strongest.
+  for (const bool out_of_focus : {false, true}) {
+    profile->depth_of_field = {.active = out_of_focus, .sharp_to = 1};
+    Renderer::SetOverlayPainter({});
+    const Raster under = Renderer::Capture();
+    Renderer::SetOverlayPainter([&](TriangleList& list) {
+      list.AddVignette(blood);
+      list.AddVignette(cold);
+      EXPECT_FALSE(list.TakesVignette()) << "one more would cost every pixel again";
+      const PackedColor white = Pack(kWhite);
+      list.AddQuad({}, {{{{0, 0, 0}, {0, 0}, white},
+                         {{0, panel.max.y, 0}, {0, 1}, white},
+                         {Vec3(panel.max, 0), {1, 1}, white},
+                         {{panel.max.x, 0, 0}, {1, 0}, white}}});
+    });
+    const Raster over = Renderer::Capture();
+    for (int y = 1; y < over.Height(); y += 12) {
+      for (int x = 1; x < over.Width(); x += 16) {
+        const Vec2 pixel = Vec2(x, y) + 0.5F;
+        Vec3 expected = Unpack(under.At(x, under.Height() - 1 - y)).Rgb();
+        for (const Vignette& vignette : {blood, cold}) {
+          const float from_middle = glm::length((pixel - vignette.middle) / vignette.half_size);
+          const Vec4 paint = vignette.paint * glm::smoothstep(vignette.start, vignette.end, from_middle);
+          expected = Vec3(paint) + expected * (1 - paint.a);
+        }
+        if (panel.Contains(pixel)) expected = kOne;
+        EXPECT_LT(Distance(Unpack(over.At(x, over.Height() - 1 - y)).Rgb(), expected), 0.02F)
+            << x << ", " << y << (out_of_focus ? " out of focus" : "");
+      }
+    }
+  }
+}
+
 TEST_P(Picture, ParticlesLinesAndTrailsShareOneDrawCall) {
   Renderer::DrawFrame();
   const int empty_calls = Renderer::Statistics().draw_calls;

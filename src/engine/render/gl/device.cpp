@@ -42,6 +42,7 @@ constexpr std::array kLampsShaded = {1, 2, 3, 4, 5, 6, 8, 10, 12};
 /// spot lamps are among them.
 constexpr unsigned kLampsShift = 16;
 constexpr unsigned kSpotsShift = 20;
+constexpr unsigned kVignettesShift = 24;
 constexpr unsigned kCountMask = 0xF;
 
 bool DriverIsSoftware() {
@@ -62,6 +63,13 @@ unsigned WithLamps(unsigned features, int lamps, int spots) {
 int LampsShadedBy(unsigned features) { return kLampsShaded[(features >> kLampsShift) & kCountMask]; }
 
 int SpotsShadedBy(unsigned features) { return static_cast<int>((features >> kSpotsShift) & kCountMask); }
+
+unsigned WithVignettes(unsigned features, int count) {
+  return (features & ~(kCountMask << kVignettesShift)) |
+         (static_cast<unsigned>(std::clamp(count, 0, int{kCountMask})) << kVignettesShift);
+}
+
+int VignettesLaidBy(unsigned features) { return static_cast<int>((features >> kVignettesShift) & kCountMask); }
 
 void Stream(unsigned target, const Resource& buffer, std::span<const std::byte> bytes) {
   glBindBuffer(target, buffer.Id());
@@ -98,6 +106,7 @@ std::string Device::Defines(Shader shader, unsigned features) const {
     defines += fmt::format("#define LAMPS_SHADED {}\n#define SPOTS_SHADED {}\n", LampsShadedBy(features),
                            SpotsShadedBy(features));
   }
+  if (const int vignettes = VignettesLaidBy(features)) defines += fmt::format("#define VIGNETTES {}\n", vignettes);
   defines += is_software_ ? "#define SMOOTH_EDGES\n" : "#define SOFT_SHADOWS\n";
   if (shader == Shader::kDepth) defines += "#define DEPTH_ONLY\n";
   if (shader == Shader::kPresentScaled) defines += "#define SCALED\n";

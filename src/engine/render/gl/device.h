@@ -45,6 +45,9 @@ unsigned WithLamps(unsigned features, int lamps, int spots = 0);
 int LampsShadedBy(unsigned features);
 /// How many of them are spot lamps.
 int SpotsShadedBy(unsigned features);
+/// The features of a finishing program that also lays on `count` vignettes, and how many a program lays on.
+unsigned WithVignettes(unsigned features, int count);
+int VignettesLaidBy(unsigned features);
 
 /// Replaces the contents of a buffer that is refilled for every pass, and leaves it bound.
 void Stream(unsigned target, const Resource& buffer, std::span<const std::byte> bytes);

@@ -51,6 +51,7 @@ Pipeline::Pipeline() : shadow_(device_.IsSoftware() ? kSoftwareShadowMapSize : k
 
 void Pipeline::Draw(const RenderTarget& output, float render_scale, const TriangleList& overlay) {
   device_.BeginPicture();
+  finishing_.LayOn(overlay.Vignettes());
   if (const Ref<Camera> camera = Camera::Main()) {
     Gather(*camera);
     if (lighting_.HasShadows()) DrawShadowMap();
@@ -67,6 +68,10 @@ void Pipeline::Draw(const RenderTarget& output, float render_scale, const Triang
     DrawSeeThrough(held_);
     glDepthRangef(0, 1);
     finishing_.Finish(output, PostProcessVolume::CombinedDepthOfField(), world_.CameraView(), held_.CameraView());
+  } else if (!overlay.Vignettes().empty()) {
+    // The overlay's vignettes are laid on while finishing, so an empty scene is finished for them.
+    finishing_.BeginScene(output.Size(), Vec3(0));
+    finishing_.Finish(output, {}, {}, {});
   } else {
     output.Bind();
     glClearColor(0, 0, 0, 1);

@@ -1,4 +1,5 @@
-// Lays the blurred picture over the sharp one where the scene is out of focus.
+// Lays the blurred picture over the sharp one where the scene is out of focus. Vignettes laid on both come out as if
+// laid on the mix of them, for each is a blend itself.
 uniform sampler2D u_texture;
 uniform highp sampler2D u_depth;
 uniform vec4 u_clip_planes;  // Near and far of the held items, then of the world.
@@ -16,5 +17,9 @@ float Metres(float depth) {
 void main() {
   float metres = Metres(texture(u_depth, v_uv).r);
   float blur = max(u_sharp_range.x / metres, metres / u_sharp_range.y) - 1.0;
-  o_color = vec4(texture(u_texture, v_uv).rgb, clamp(blur * 2.0, 0.0, 1.0));
+  vec3 color = texture(u_texture, v_uv).rgb;
+#ifdef VIGNETTES
+  color = Vignetted(color, gl_FragCoord.xy);
+#endif
+  o_color = vec4(color, clamp(blur * 2.0, 0.0, 1.0));
 }

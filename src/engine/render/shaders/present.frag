@@ -41,8 +41,12 @@ vec3 Smoothed() {
 
 void main() {
 #ifdef SMOOTH_EDGES
-  o_color = vec4(Smoothed(), 1.0);
+  vec3 color = Smoothed();
 #else
-  o_color = vec4(texture(u_texture, v_uv).rgb, 1.0);
+  vec3 color = texture(u_texture, v_uv).rgb;
 #endif
+#ifdef VIGNETTES
+  color = Vignetted(color, gl_FragCoord.xy);
+#endif
+  o_color = vec4(color, 1.0);
 }

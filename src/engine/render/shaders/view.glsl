@@ -22,3 +22,29 @@ vec3 SkyGradient(float height) {
   float below_zenith = 1.0 - clamp(height, 0.0, 1.0);
   return mix(u_zenith, u_horizon, below_zenith * below_zenith * below_zenith);
 }
+
+#ifdef VIGNETTES
+// The interface's vignettes that lie under all of it, in the order that they are laid on: each blends its
+// premultiplied paint over the picture, the more so the farther a pixel is from its area's middle.
+uniform vec4 u_vignette_paints[VIGNETTES];
+uniform vec4 u_vignette_areas[VIGNETTES];  // The middle in pixels, then 1 / half the size.
+// The distance from the middle, where 1 is the middle of a side, is scaled and shifted by these to be 0 where the
+// tint begins and 1 where it is full.
+uniform vec2 u_vignette_reach[VIGNETTES];
+
+vec3 Vignetted(vec3 color, vec2 pixel, int i) {
+  float from_middle = length((pixel - u_vignette_areas[i].xy) * u_vignette_areas[i].zw);
+  float t = clamp(from_middle * u_vignette_reach[i].x + u_vignette_reach[i].y, 0.0, 1.0);
+  float strength = t * t * (3.0 - 2.0 * t);
+  return u_vignette_paints[i].rgb * strength + color * (1.0 - u_vignette_paints[i].a * strength);
+}
+
+// `pixel` as in gl_FragCoord.
+vec3 Vignetted(vec3 color, vec2 pixel) {
+  color = Vignetted(color, pixel, 0);
+#if VIGNETTES > 1
+  color = Vignetted(color, pixel, 1);
+#endif
+  return color;
+}
+#endif
