@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/platform/screen.h"
 #include "engine/render/triangle_list.h"
 
 namespace engine::ui {
@@ -67,6 +68,33 @@ void Painter::ShadedQuad(const Area& area, const std::array<Vec4, 4>& paints) {
   if (std::ranges::all_of(paints, [](const Vec4& paint) { return paint == Vec4(0); })) return;
   static const Atlas::Region kUntextured;
   Draw(area, kUntextured, {Vec2(0), Vec2(1)}, Vec2(0), paints);
+}
+
+bool Painter::Vignette(const Area& area, const Vec4& paint, float start, float end) {
+  // Sides along the screen's, as they go round from the lower left, upwards first, and reaching past its edges.
+  constexpr float kTolerance = 1e-2F;
+  const Area screen{Vec2(kTolerance), Screen::Size() - kTolerance};
+  if (!cuts.empty() || !list_.TakesVignette() || !clip_.Encloses(screen)) return false;
+  std::array<Vec2, 4> corners;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const std::optional<Vec2> corner = projection_.ToScreen(glm::mix(area.min, area.max, kCornerShares[i]));
+    if (!corner) return false;
+    corners[i] = *corner;
+  }
+  const auto same = [](float a, float b) { return std::abs(a - b) <= kTolerance; };
+  if (!same(corners[0].x, corners[1].x) || !same(corners[2].x, corners[3].x) || !same(corners[0].y, corners[3].y) ||
+      !same(corners[1].y, corners[2].y)) {
+    return false;
+  }
+  const Area on_screen{glm::min(corners[0], corners[2]), glm::max(corners[0], corners[2])};
+  if (!on_screen.Encloses(screen)) return false;
+  const Color tinted = color * tint_;
+  list_.AddVignette({.middle = on_screen.Center(),
+                     .half_size = on_screen.Size() / 2.0F,
+                     .paint = Vec4(tinted.r, tinted.g, tinted.b, 1) * tinted.a * paint,
+                     .start = start,
+                     .end = end});
+  return true;
 }
 
 void Painter::SnappedQuad(const Area& area, const Atlas::Region& region) {

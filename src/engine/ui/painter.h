@@ -38,6 +38,10 @@ class Painter {
   /// They are multiplied by their alpha, as a bitmap's pixels are, and go round from the lower left, upwards first.
   /// Where no texture needs sampling, a pixel costs half as much.
   void ShadedQuad(const Area& area, const std::array<Vec4, 4>& paints);
+  /// Lays a vignette over `area` that reaches `paint` at its rim, which multiplies the colour as above, where it can be
+  /// laid on the finished picture: where the area is upright on the screen and covers it, nothing is cut from it, and
+  /// nothing of the interface is drawn under it yet. Returns whether it was.
+  bool Vignette(const Area& area, const Vec4& paint, float start, float end);
 
  private:
   void Draw(const Area& area, const Atlas::Region& region, const Area& part, Vec2 screen_shift,

@@ -56,6 +56,8 @@ struct Sprite::Picture {
   bool is_smooth = false;  ///< Changes so slowly that corners of cells can carry it, and is clear where they are.
   /// Where smooth, its colour at the corners of its cells, row by row.
   std::vector<Vec4> cell_corners;
+  /// Of a plain vignette, which can also be laid on the finished picture: its paint at the rim.
+  std::optional<Vec4> rim;
 
   /// The atlas holds a picture halved as often as its size on screen allows, so that small icons do not glitter.
   const Atlas::Region& RegionFor(float pixels_per_unit) const {
@@ -125,7 +127,7 @@ void Sprite::Paint(Painter& painter, const Area& area) const {
   const Picture& made = GetPicture();
   if (made.bitmap.IsEmpty() || !HasExtent(area)) return;
   if (made.is_smooth) {
-    made.PaintShaded(painter, area);
+    if (!made.rim || !painter.Vignette(area, *made.rim, kVignetteStart, kVignetteEnd)) made.PaintShaded(painter, area);
   } else if (made.slice) {
     made.PaintSliced(painter, area);
   } else {
@@ -189,6 +191,7 @@ Sprite::Picture Sprite::PaintShape() const {
         made.cell_corners.push_back(made.bitmap.Sample(Vec2(x, y) / float{kVignetteCells}));
       }
     }
+    if (!bottom && inset == 0 && offset == Vec2(0)) made.rim = Bitmap::Paint(color);
   }
   return made;
 }

@@ -150,6 +150,49 @@ TEST_F(OverBlack, AVignetteIsShadedAsItsPictureWouldBeAndLeavesItsMiddleOut) {
       << "shaded in cells but for the clear middle";
 }
 
+/// Vignettes that lie under all the interface are laid on the finished picture instead of being drawn in cells; one
+/// drawn over something is drawn in cells on top of it.
+TEST_F(OverBlack, AVignetteLooksTheSameWhereverItIsDrawnAndKeepsItsPlaceAmongTheGraphics) {
+  const std::string blood = "{components: {Image: {sprite: skin/vignette, color: [0.7, 0.06, 0.03, 0.8]}}}";
+  const std::string cold = "{components: {Image: {sprite: skin/vignette, color: [0.3, 0.5, 0.9, 0.6]}}}";
+  const std::string panel = "{name: Panel, components: {Rect: {anchor: bottom_left, size: 160}, Image: {}}}";
+  const struct {
+    std::vector<std::string> graphics;
+    int most_triangles;
+  } kCases[] = {
+      {{blood, cold, panel}, 4},
+      {{blood, panel, cold}, 10'000},
+  };
+  for (const auto& [graphics, most_triangles] : kCases) {
+    std::string listed;
+    for (const std::string& graphic : graphics) listed += (listed.empty() ? "" : ", ") + graphic;
+    support::Build("{components: {Canvas: {}}, children: [" + listed + "]}");
+    support::Step();
+    const Raster screen = Renderer::Capture();
+    const Area panel_area = RectNamed("Panel")->ScreenArea();
+    const Vec2 size(screen.Width(), screen.Height());
+    for (int y = 5; y < screen.Height(); y += 30) {
+      for (int x = 5; x < screen.Width(); x += 50) {
+        const Vec2 pixel = Vec2(x, y) + 0.5F;
+        const float strength = glm::smoothstep(0.55F, 1.4F, glm::length(2.0F * pixel / size - 1.0F));
+        Vec3 expected(0);
+        for (const std::string& graphic : graphics) {
+          if (graphic == panel) {
+            if (panel_area.Contains(pixel)) expected = Vec3(1);
+            continue;
+          }
+          const Color tint = graphic == blood ? Color{0.7F, 0.06F, 0.03F, 0.8F} : Color{0.3F, 0.5F, 0.9F, 0.6F};
+          expected = tint.Rgb() * tint.a * strength + expected * (1 - tint.a * strength);
+        }
+        EXPECT_LT(Distance(Unpack(screen.At(x, screen.Height() - 1 - y)).Rgb(), expected), 0.015F)
+            << x << " " << y << " of " << listed;
+      }
+    }
+    EXPECT_LE(Renderer::Statistics().triangles, most_triangles) << listed;
+    Scene::Clear();
+  }
+}
+
 TEST_F(OverBlack, FillsMasksAndGroupsDecideWhichPixelsAreDrawn) {
   const Raster screen = Paint(
       "{components: {Rect: {size: 200}, Image: {fill: clockwise, fill_amount: 0.625}}}, "

@@ -14,10 +14,6 @@ namespace {
 constexpr float kShadowAlpha = 0.45F;
 constexpr float kShadowDrop = 0.35F;  ///< Share of the shadow's reach.
 
-// Distances from the middle, where 1 is the middle of a side.
-constexpr float kVignetteStart = 0.55F;
-constexpr float kVignetteEnd = 1.4F;
-
 constexpr Vec2 kTriangleCorners[] = {{0, 0}, {0.5F, 1}, {1, 0}};
 
 float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {

@@ -28,6 +28,10 @@ enum class Figure {
 };
 ENGINE_ENUM(Figure, kRounded, kCircle, kRing, kTriangle, kVignette, kPolygon, kLine);
 
+/// A vignette's paint begins at this distance from the middle, where 1 is the middle of a side, and is full at the end.
+constexpr float kVignetteStart = 0.55F;
+constexpr float kVignetteEnd = 1.4F;
+
 /// One painted layer of a generated sprite. Lengths are canvas units.
 struct Shape {
   Figure shape = Figure::kRounded;
