@@ -31,6 +31,7 @@ ENGINE_REGISTER(Lifeline);
 
 /// A ring of enemies that close in on the player, or fire at him from a ring of covers.
 void BeginFight(int enemies) {
+  support::AddContent("tests/kit/content");  // For the rifleman, whom only tests spawn.
   support::WriteContent("scenes/large_fight.yaml", R"(
 extends: fps/_scene
 children:

@@ -12,6 +12,7 @@ using namespace engine;
 namespace kit {
 
 void WriteBattlefield(const std::string& scene, const std::string& children) {
+  support::AddContent(kTestEnemies);
   support::WriteContent("scenes/" + scene + ".yaml", R"(
 extends: fps/_scene
 children:

@@ -16,13 +16,17 @@ namespace kit {
 inline const std::string kNavigation =
     "  - {name: Navigation, components: {NavSurface: {layers: [0], size: [70, 12, 70]}}}\n";
 
+/// Gunners who hold one gun from the start ("rifleman", "shotgunner", "sniper"), which no shipped fight spawns.
+inline constexpr char kTestEnemies[] = "tests/kit/content";
+
 /// Writes a scene: a flat field with the first-person player at the origin, facing +z, and the enemy health bar.
 /// `children` are further lines of the scene's list, such as covers.
 void WriteBattlefield(const std::string& scene, const std::string& children);
 /// Writes such a field, and loads it.
 void LoadBattlefield(const std::string& children = "");
 
-/// An enemy from "templates/enemies/", facing the origin, once it has taken its attributes and its weapon's.
+/// An enemy from "templates/enemies/" or the test enemies, facing the origin, once it has taken its attributes and its
+/// weapon's.
 engine::Ref<Mirelock::CharacterMotor> SpawnEnemy(const std::string& name, engine::Vec3 position);
 /// Takes away an enemy's mind, so that only the test gives it orders.
 void RemoveMind(engine::Ref<Mirelock::CharacterMotor> motor);
