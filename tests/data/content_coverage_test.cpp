@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/content/content.h"
 #include "engine/reflect/type_info.h"
 #include "support/fixture.h"
 #include "support/sandbox.h"
@@ -22,29 +23,45 @@ std::string TextOf(const fs::path& file) {
   return text.str();
 }
 
-/// Names as content writes them: letters, digits, '_', '.' and every byte of a character beyond ASCII.
-std::set<std::string> WordsIn(std::string_view text) {
-  std::set<std::string> words;
-  std::string word;
-  const auto is_word = [](unsigned char c) { return c >= 0x80 || std::isalnum(c) || c == '_' || c == '.'; };
-  for (const char c : text) {
-    if (is_word(static_cast<unsigned char>(c))) {
-      word += c;
-    } else if (!word.empty()) {
-      words.insert(std::exchange(word, {}));
-    }
+using Classes = std::set<const engine::TypeInfo*>;
+
+/// The class that a component's key or a `class:` names, with the classes that it derives from, whose fields content
+/// writes through it. An "AudioSource#2" is an `AudioSource`.
+void AddNamed(const engine::Node& name, Classes& classes) {
+  if (!name.IsScalar()) return;
+  const std::string& text = name.Text();
+  const std::string_view written = std::string_view(text).substr(0, text.find('#'));
+  for (const engine::TypeInfo* type = &engine::TypeInfo::Named(written); type; type = type->Base()) {
+    classes.insert(type);
   }
-  if (!word.empty()) words.insert(word);
-  return words;
 }
 
-std::set<std::string> ContentWords() {
-  std::set<std::string> words;
-  for (const auto& entry : fs::recursive_directory_iterator(support::ProjectFolder() / "content")) {
-    if (entry.is_regular_file() && entry.path().extension() == ".yaml") words.merge(WordsIn(TextOf(entry.path())));
+/// What a tree of content uses as a class: the keys of its components and its `class:` fields. A class whose name
+/// is only a word there, such as the name of an object or a text, is not used.
+void AddUsed(const engine::Node& node, Classes& classes) {
+  if (node.IsList()) {
+    for (const engine::Node& item : node.Items()) AddUsed(item, classes);
   }
-  return words;
+  if (!node.IsMap()) return;
+  for (const engine::Node::Entry& entry : node.Entries()) {
+    if (entry.key.Text() == "class") AddNamed(entry.value, classes);
+    if (entry.key.Text() == "components" && entry.value.IsMap()) {
+      for (const engine::Node::Entry& component : entry.value.Entries()) AddNamed(component.key, classes);
+    }
+    AddUsed(entry.value, classes);
+  }
 }
+
+Classes ClassesUsedIn(const fs::path& folder) {
+  Classes classes;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".yaml") continue;
+    AddUsed(engine::Content::Parse(TextOf(entry.path()), entry.path().string()), classes);
+  }
+  return classes;
+}
+
+Classes ContentClasses() { return ClassesUsedIn(support::ProjectFolder() / "content"); }
 
 /// The classes that tests register for themselves.
 std::set<std::string> TestTypes() {
@@ -72,10 +89,6 @@ std::vector<std::string> LeftOut() {
   return names;
 }
 
-bool IsNamed(const engine::TypeInfo& type, const std::set<std::string>& words) {
-  return words.contains(type.ShortName()) || words.contains(type.FullName());
-}
-
 const engine::TypeInfo* Registered(std::string_view name) {
   for (const engine::TypeInfo* type : engine::TypeInfo::Registered()) {
     if (type->ShortName() == name || type->FullName() == name) return type;
@@ -83,15 +96,36 @@ const engine::TypeInfo* Registered(std::string_view name) {
   return nullptr;
 }
 
+TEST(ContentCoverage, CountsAClassWhereContentUsesItAndNotWhereItIsAWord) {
+  const fs::path folder = support::ScratchFolder() / "words";
+  fs::create_directories(folder / "deeper");
+  std::ofstream(folder / "deeper" / "box.yaml") << R"(
+name: ItemInfo  # An object named as a class is.
+components:
+  BoxCollider#2: {trigger: true}
+  MeshRenderer: remove
+children:
+  - {name: Picture, components: {Light: {}}, with: {icon: {class: Sprite}}}
+)";
+  std::ofstream(folder / "notes.txt") << "components: {GunInfo: {}}";
+  std::set<std::string> used;
+  for (const engine::TypeInfo* type : ClassesUsedIn(folder)) used.insert(type->ShortName());
+  for (const char* name : {"BoxCollider", "Collider", "MeshRenderer", "Light", "Sprite"}) {
+    EXPECT_TRUE(used.contains(name)) << name;
+  }
+  EXPECT_FALSE(used.contains("ItemInfo"));
+  EXPECT_FALSE(used.contains("GunInfo")) << "it is named only outside content's files";
+}
+
 TEST(ContentCoverage, EveryRegisteredTypeIsNamedByContentOrListedWithItsReason) {
-  const std::set<std::string> words = ContentWords();
+  const Classes used = ContentClasses();
   const std::vector<std::string> left_out = LeftOut();
   const std::set<std::string> listed(left_out.begin(), left_out.end());
   const std::set<std::string> test_types = TestTypes();
   std::vector<std::string> unaccounted;
   for (const engine::TypeInfo* type : engine::TypeInfo::Registered()) {
     if (test_types.contains(type->ShortName())) continue;
-    if (!IsNamed(*type, words) && !listed.contains(type->ShortName()) && !listed.contains(type->FullName())) {
+    if (!used.contains(type) && !listed.contains(type->ShortName()) && !listed.contains(type->FullName())) {
       unaccounted.push_back(type->FullName());
     }
   }
@@ -101,12 +135,12 @@ TEST(ContentCoverage, EveryRegisteredTypeIsNamedByContentOrListedWithItsReason) 
 }
 
 TEST(ContentCoverage, TheListNamesRealTypesAndFieldsThatContentLeavesOut) {
-  const std::set<std::string> words = ContentWords();
+  const Classes used = ContentClasses();
   for (const std::string& name : LeftOut()) {
     const size_t dot = name.rfind('.');
     const engine::TypeInfo* whole = Registered(name);
     if (whole) {
-      EXPECT_FALSE(IsNamed(*whole, words)) << name << " is listed, but content names it";
+      EXPECT_FALSE(used.contains(whole)) << name << " is listed, but content names it";
       continue;
     }
     // Not a type, so a field: "Type.field", or a field of a record that a field holds: "Type.record.field".
