@@ -129,6 +129,35 @@ void FallToThePack(Driver& game) {
   }
 }
 
+/// A goblin that fights with a dagger such as the player's: once it falls, the dagger lies by it, and is his to take.
+void TakeUpTheKnifeOfAFallenGoblin(Driver& game) {
+  Draw(game, "手枪");
+  const int knives = Holster().GetItemCount("战术匕首");
+  const Enemy goblin = SpawnEnemy("knife_goblin", {0.5F, 0, 9});
+  StepUntil([&] { return IsIn(goblin, FighterState::assault) && goblin->Position().z < 4; });
+  game.Picture("charge");
+  const Vec3 hand = goblin->Owner()->FindDescendant("Cleaver")->Position();
+  PictureFrom(game, "held", hand + Vec3(-1, 0.3F, 0.2F), hand);
+  Kill(game, goblin);
+  EXPECT_TRUE(game.Sees("持刀哥布林 被击中"));
+  StepSeconds(2);
+  const Ref<Brackfell::EquipmentPickup> knife = Scene::Find<Brackfell::EquipmentPickup>();
+  ASSERT_TRUE(knife);
+  EXPECT_EQ(knife->m_Item, "战术匕首");
+  EXPECT_FALSE(goblin->Owner()->FindDescendant("Cleaver")->IsActive()) << "the goblin's hand is empty";
+  EXPECT_LT(Distance(Flat(knife->Position()), Flat(goblin->Position())), 2);
+  EXPECT_LT(knife->Position().y, 0.3) << "it has fallen to the ground";
+  PictureFrom(game, "dropped", knife->Position() + Vec3(-1.2F, 1.4F, -1.2F), knife->Position());
+
+  StrideTo(game, Fighter().Position() + Flat(knife->Position() - Fighter().Position()) * 0.6F);
+  PickUp(game, knife->Owner()->GetName());
+  game.WaitForText("拾取 战术匕首");
+  EXPECT_FALSE(knife);
+  EXPECT_EQ(Holster().GetItemCount("战术匕首"), knives + 1);
+  StepSeconds(1);
+  game.Picture("taken");  // He draws it.
+}
+
 /// One of an encounter, who takes cover as soon as he sees the player.
 Enemy SpawnWaryGunner(Vec3 position) {
   const Ref<SceneObject> gunner = Instantiate(Content::Template("enemies/gunner"), position, LookRotation(-position));
@@ -250,6 +279,11 @@ TEST(Journey, Brawler) {
     FightABrawler(game);
     FallToThePack(game);
   });
+}
+
+TEST(Journey, KnifeOfAFallenGoblin) {
+  WriteField("field");
+  Play({.scene = "field"}, TakeUpTheKnifeOfAFallenGoblin);
 }
 
 TEST(Journey, GunnerTakesCover) {
