@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <random>
 
 #include "data/save/player_data.h"
+#include "engine/content/asset.h"
 #include "engine/platform/screen.h"
 #include "engine/prelude.h"
 #include "engine/storage/disk.h"
@@ -169,20 +172,65 @@ TEST_P(Soak, RandomInput) {
 
 INSTANTIATE_TEST_SUITE_P(All, Soak, testing::Combine(testing::Range<int>(0, kScenes.size()), testing::Bool()));
 
+/// The live objects by kind: their type and what they belong to, which is the root of their tree (or the template's)
+/// for parts of a scene, and the file for assets.
+std::map<std::string, int> CountByKind() {
+  std::map<std::string, int> kinds;
+  for (const Handle handle : Object::Live()) {
+    const Object& object = *handle.Resolve();
+    Ref<SceneObject> node;
+    if (const auto* component = dynamic_cast<const Component*>(&object)) node = component->Owner();
+    if (const auto* scene_object = dynamic_cast<const SceneObject*>(&object)) node = scene_object;
+    std::string owner = "nothing";
+    if (node) owner = (node->IsTemplate() ? "the template " : "") + node->Root()->GetName();
+    if (const auto* asset = dynamic_cast<const Asset*>(&object))
+      owner = asset->File().empty() ? "no file" : std::filesystem::path(asset->File()).filename().string();
+    ++kinds[fmt::format("{} of {}", NameOfType(typeid(object)), owner)];
+  }
+  return kinds;
+}
+
+/// How many objects of one kind there were after each trip. A leak grows with the trips, while the world that lives on
+/// between them rises and falls (a bird flies off, the sounds of a fight fade) or grows now and then (a deer is born).
+struct Course {
+  int first = 0;
+  int last = 0;
+  int highest = 0;
+  int records = 0;  ///< Trips after which there were more than after any before.
+
+  void Add(int count) {
+    last = count;
+    if (count <= highest) return;
+    highest = count;
+    ++records;
+  }
+};
+
 TEST(RoundTrips, LeaveNoObjectsBehind) {
   Play({.scene = "避难所"}, [](Driver& game) {
-    const auto objects_after_a_trip = [&] {
+    const auto trip = [&] {
+      // The shelter's seconds also let the sounds of the fight, which outlive the load, run out.
       for (const char* scene : {"竞技场", "避难所"}) {
-        StepSeconds(3);
         Scene::Load(scene);
         game.WaitForScene(scene);
+        StepSeconds(3);
       }
-      return Object::LiveCount();
+      return CountByKind();
     };
     constexpr int kTrips = 50;
-    const size_t first = objects_after_a_trip();
-    for (int trip = 2; trip < kTrips; ++trip) objects_after_a_trip();
-    EXPECT_LE(objects_after_a_trip(), first);  // It may fall, since the world lives on between the trips.
+    constexpr int kTripsPerRecord = 5;  // A kind that reaches a new height after one trip in five grows with them.
+    std::map<std::string, Course> courses;
+    for (const auto& [kind, count] : trip()) courses[kind] = {count, count, count};  // The first fills the caches.
+    for (int later = 1; later < kTrips; ++later) {
+      std::map<std::string, int> kinds = trip();
+      for (const auto& [kind, count] : kinds) courses.try_emplace(kind);  // A new kind had none before.
+      for (auto& [kind, course] : courses) course.Add(kinds[kind]);
+    }
+    for (const auto& [kind, course] : courses) {
+      EXPECT_LT(course.records * kTripsPerRecord, kTrips - 1)
+          << kind << ": " << course.first << " after the first trip, " << course.last << " after the last, and more "
+          << "than ever before after " << course.records << " of the " << kTrips - 1 << " others";
+    }
   });
 }
 

@@ -61,6 +61,16 @@ size_t Object::LiveCount() {
   return table.slots.size() - table.free_slots.size() - 1;
 }
 
+std::vector<Handle> Object::Live() {
+  const Handle::Table& table = Handle::Table::Get();
+  std::vector<Handle> live;
+  live.reserve(LiveCount());
+  for (const Handle::Slot& slot : table.slots) {
+    if (slot.object) live.push_back(slot.object->GetHandle());
+  }
+  return live;
+}
+
 std::string NameOfType(const std::type_info& type) {
   const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                          &std::free);

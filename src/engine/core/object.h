@@ -7,6 +7,7 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 namespace engine {
 
@@ -66,6 +67,8 @@ class Object {
 
   /// How many objects are alive, for finding leaks.
   static size_t LiveCount();
+  /// Every live object, oldest slot first, for telling what a leak is made of.
+  static std::vector<Handle> Live();
 
  protected:
   /// Empties every reference to this object ahead of its destructor.

@@ -42,6 +42,20 @@ TEST(Ref, TurnsFalseWithItsObjectAndStaysAKey) {
   EXPECT_THAT([ref] { ref->Count(1); }, testing::ThrowsMessage<Error>(testing::HasSubstr("Counter")));
 }
 
+TEST(Object, ListsEachLiveOneOnceAndNoneDestroyed) {
+  auto first = std::make_unique<Counter>();
+  const Counter second;
+  const Handle destroyed = first->GetHandle();
+  first.reset();
+  const Counter successor;  // Takes over the slot.
+
+  const std::vector<Handle> live = Object::Live();
+  EXPECT_EQ(live.size(), Object::LiveCount());
+  EXPECT_EQ(std::ranges::count(live, second.GetHandle()), 1);
+  EXPECT_EQ(std::ranges::count(live, successor.GetHandle()), 1);
+  EXPECT_EQ(std::ranges::count(live, destroyed), 0);
+}
+
 TEST(Event, AllowsDuplicatesRemovesOneAndSkipsTheDead) {
   Event<int> event;
   auto counter = std::make_unique<Counter>();
