@@ -19,8 +19,6 @@ using namespace kit;
 using namespace support;
 
 constexpr const char* kMeleeKinds[] = {"goblin", "mutant", "skeleton"};
-/// The share of the screen's height, from its bottom, that the bar of held items covers.
-constexpr float kHeldItemsBar = 0.1F;
 constexpr float kTurnGain = 0.5F;  ///< Share of the error that the mouse takes off in a frame.
 
 enum class Approach { kStands, kWalksIn };
@@ -44,21 +42,22 @@ float ItemBarTop() {
   return ui::Rect::Of(*bar)->ScreenArea().max.y / Camera::Main()->PixelRect().Size().y;
 }
 
-/// Spawns a melee enemy 8 m ahead and waits for its first blow; then, for `seconds`, the player stands, or holds W into
-/// it with his view kept level on it. `on_blow` sees each blow land.
+/// Spawns a melee enemy 8 m ahead, and the player stands or holds W towards it; once its first blow has landed, he goes
+/// on so for `seconds`, his view kept level on it. `on_blow` sees each blow land.
 Bout Fight(
     Driver& game, const char* kind, Approach approach, float seconds,
     const std::function<void(int blow)>& on_blow = [](int) {}) {
   const Ref<Mirelock::CharacterMotor> enemy = SpawnEnemy(kind, {0, 0, 8});
   const Ref<NPC> npc = enemy->GetComponent<NPC>();
   game.LookAt(Camera::Main()->Position() + kForward * 10.0F);
+  // A player who walks into it goes to meet it, and holds on.
+  if (approach == Approach::kWalksIn) game.KeyDown(Key::W);
   StepUntil([] { return PlayerHealth() < 100; }, 30);
   Fighter().Health.Set(100);
 
   Bout bout{.bar_top = ItemBarTop()};
   const Vec3 enemy_start = enemy->Position();
   const Vec3 player_start = Fighter().Position();
-  if (approach == Approach::kWalksIn) game.KeyDown(Key::W);
   const float end = Time::Now() + seconds;
   while (Time::Now() < end) {
     const Vec3 eye = Camera::Main()->Position();
@@ -99,6 +98,7 @@ TEST(Journey, BrawlersHoldTheirGround) {
     const Bout pressed = FightOnce(kind, Approach::kWalksIn, 10);
     EXPECT_GT(standing.blows, 0) << kind;
     EXPECT_LT(standing.player_moved, 0.3F) << kind;
+    EXPECT_LT(pressed.player_moved, 0.3F) << kind;
     EXPECT_LT(pressed.enemy_moved, 0.3F) << kind;
     EXPECT_GE(static_cast<float>(pressed.blows), 0.8F * static_cast<float>(standing.blows)) << kind;
   }
@@ -107,9 +107,11 @@ TEST(Journey, BrawlersHoldTheirGround) {
 TEST(Journey, MeleeEnemiesStrikeWhereALevelViewSeesTheirHeads) {
   WriteBattlefield("field", kNavigation);
   for (const char* kind : kMeleeKinds) {
-    const Bout bout = FightOnce(kind, Approach::kStands, 8, "strikes");
-    EXPECT_GE(bout.blows, 6) << kind;
-    EXPECT_GT(bout.lowest_head, kHeldItemsBar) << kind;
+    for (const Approach approach : {Approach::kStands, Approach::kWalksIn}) {
+      const Bout bout = FightOnce(kind, approach, 8, "strikes");
+      EXPECT_GE(bout.blows, 6) << kind << " " << NameOf(approach);
+      EXPECT_GT(bout.lowest_head, bout.bar_top) << kind << " " << NameOf(approach);
+    }
   }
 }
 

@@ -16,6 +16,8 @@ void CapsuleController::Describe(Type<CapsuleController>& type) {
   type.Field("slope_limit", &CapsuleController::slope_limit);
   type.Field("step_offset", &CapsuleController::step_offset);
   type.Field("skin_width", &CapsuleController::skin_width);
+  type.Field("spaced_layers", &CapsuleController::spaced_layers);
+  type.Field("spacing", &CapsuleController::spacing);
 }
 
 TouchedSides CapsuleController::Move(Vec3 displacement) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/layers.h"
 #include "engine/physics/capsule_collider.h"
 
 namespace engine {
@@ -12,12 +13,15 @@ struct TouchedSides {
 };
 
 /// An upright capsule that walks: it is moved by displacements, slides along walls, climbs steps and gentle slopes, and
-/// is never moved by bodies or gravity. To casts, triggers and bodies it is an ordinary collider.
+/// is never moved by bodies or gravity. It may keep further off some layers, as a man keeps his distance from others.
+/// To casts, triggers and bodies it is an ordinary collider.
 class CapsuleController : public CapsuleCollider {
  public:
   float slope_limit = 45;    ///< Degrees. Anything steeper is a wall.
   float step_offset = 0.3F;  ///< The highest step that is walked up.
   float skin_width = 0.08F;  ///< The distance kept from every surface, the ground included.
+  LayerMask spaced_layers;   ///< Layers that it keeps `spacing` further from than the skin.
+  float spacing = 0;         ///< Metres.
 
   static void Describe(Type<CapsuleController>& type);
 

@@ -190,6 +190,36 @@ TEST(CapsuleController, StopsBodiesWithoutBeingShovedAndWalksThroughTriggers) {
   EXPECT_NEAR(walker->Position().z, 3, 0.05);
 }
 
+TEST(CapsuleController, KeepsItsSpacingFromBodiesOfSpacedLayersAndSlidesPastThem) {
+  constexpr float kSpacing = 0.3F;
+  AddFloor();
+  const auto post_on = [](int layer, float z) {
+    const Ref<RigidBody> post = Build<RigidBody>(
+        "{components: {RigidBody: {use_gravity: false, lock_rotation: true}, CapsuleCollider: {center: [0, 1.1, 0]}}}");
+    post->Owner()->SetLayer(layer);
+    post->Owner()->SetPosition({0, 0, z});
+    return post;
+  };
+  const Ref<RigidBody> spaced = post_on(5, 2);
+  const Ref<RigidBody> plain = post_on(6, -2);
+  const Ref<Walker> walker = AddWalker({0, 0.1F, 0}, {0, 0, 3});
+  const Ref<CapsuleController> controller = walker->GetComponent<CapsuleController>();
+  controller->spaced_layers = LayerMask::Of(5);
+  controller->spacing = kSpacing;
+  StepSeconds(1);
+  EXPECT_NEAR(walker->Position().z, 2 - 0.5F - kRadius - kSkin - kSpacing, 0.01);
+  EXPECT_THAT(spaced->Position(), IsNear(Vec3(0, 0, 2), 0.005F));
+
+  walker->velocity = {0, 0, -3};
+  StepSeconds(2);
+  EXPECT_NEAR(walker->Position().z, -2 + 0.5F + kRadius + kSkin, 0.01);
+  EXPECT_THAT(plain->Position(), IsNear(Vec3(0, 0, -2), 0.005F));
+
+  walker->velocity = {3, 0, 0};
+  StepSeconds(1);
+  EXPECT_NEAR(walker->Position().x, 3, 0.05);
+}
+
 TEST(CapsuleController, NeverEntersOrSticksInRubble) {
   AddGrid([](float x, float z) { return 0.4F * std::sin(x * 1.3F) * std::cos(z * 0.9F); });
   for (int i = 0; i < 120; ++i) {
