@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/layers.h"
 #include "engine/physics/capsule_collider.h"
 
@@ -29,12 +32,21 @@ class CapsuleController : public CapsuleCollider {
   /// while disabled.
   TouchedSides Move(Vec3 displacement);
 
+  /// The enabled controllers.
+  static const std::vector<CapsuleController*>& All();
+
+  /// Metres kept beyond the skin from colliders of a layer.
+  float SpacingFrom(int layer) const { return spaced_layers.Contains(layer) ? std::max(spacing, 0.0F) : 0; }
+
   /// Whether the last move ended on something to stand on. Only a move with a downward part can.
   bool IsGrounded() const { return grounded_; }
   /// The way really made by the last move, over the frame time.
   Vec3 Velocity() const { return velocity_; }
 
  private:
+  void OnEnabled() override;
+  void OnDisabled() override;
+
   bool grounded_ = false;
   Vec3 velocity_;
 };

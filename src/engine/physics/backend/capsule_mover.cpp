@@ -48,7 +48,7 @@ CapsuleMover::CapsuleMover(CapsuleController& controller)
       self_(controller.Proxy()),
       capsule_(MakeCapsule(controller)),
       skin_(std::max<btScalar>(controller.skin_width, kLeastSkin)),
-      reach_(skin_ + std::max<btScalar>(controller.spacing, 0)),
+      reach_(skin_ + std::max(controller.spacing, 0.0F)),
       least_ground_normal_(std::max(btCos(btRadians(controller.slope_limit)) - kSlopeTolerance, kSlopeTolerance)) {}
 
 CapsuleMover::Result CapsuleMover::Move(const btVector3& displacement) {
@@ -201,7 +201,7 @@ std::optional<CapsuleMover::Block> CapsuleMover::Advance(btVector3& position, co
 }
 
 btScalar CapsuleMover::Clearance(const ColliderProxy& obstacle) const {
-  return controller_.spaced_layers.Contains(obstacle.Layer()) ? reach_ : skin_;
+  return skin_ + controller_.SpacingFrom(obstacle.Layer());
 }
 
 std::optional<btVector3> CapsuleMover::Footing(const Block& block, const btVector3& position) const {
