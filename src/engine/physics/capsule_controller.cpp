@@ -1,5 +1,8 @@
 #include "engine/physics/capsule_controller.h"
 
+#include <algorithm>
+
+#include "engine/core/immortal.h"
 #include "engine/core/time.h"
 #include "engine/physics/backend/capsule_mover.h"
 #include "engine/physics/contact_listeners.h"
@@ -11,11 +14,34 @@ ENGINE_REGISTER(CapsuleController);
 
 using physics::FromBullet;
 
+namespace {
+
+std::vector<CapsuleController*>& Enabled() {
+  static Immortal<std::vector<CapsuleController*>> controllers;
+  return *controllers;
+}
+
+}  // namespace
+
 void CapsuleController::Describe(Type<CapsuleController>& type) {
   type.Base<CapsuleCollider>();
   type.Field("slope_limit", &CapsuleController::slope_limit);
   type.Field("step_offset", &CapsuleController::step_offset);
   type.Field("skin_width", &CapsuleController::skin_width);
+  type.Field("spaced_layers", &CapsuleController::spaced_layers);
+  type.Field("spacing", &CapsuleController::spacing);
+}
+
+const std::vector<CapsuleController*>& CapsuleController::All() { return Enabled(); }
+
+void CapsuleController::OnEnabled() {
+  Collider::OnEnabled();
+  Enabled().push_back(this);
+}
+
+void CapsuleController::OnDisabled() {
+  std::erase(Enabled(), this);
+  Collider::OnDisabled();
 }
 
 TouchedSides CapsuleController::Move(Vec3 displacement) {

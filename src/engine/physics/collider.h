@@ -53,11 +53,11 @@ class Collider : public Component {
     Reshape();
   }
   void Reshape();
+  void OnEnabled() override;
+  void OnDisabled() override;
 
  private:
   void NoteChange();
-  void OnEnabled() override;
-  void OnDisabled() override;
   void OnMoved() override;
   void OnHierarchyChanged() override;
 

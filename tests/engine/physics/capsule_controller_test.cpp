@@ -190,6 +190,50 @@ TEST(CapsuleController, StopsBodiesWithoutBeingShovedAndWalksThroughTriggers) {
   EXPECT_NEAR(walker->Position().z, 3, 0.05);
 }
 
+TEST(CapsuleController, KeepsItsSpacingFromBodiesOfSpacedLayersAndTheyFromIt) {
+  constexpr float kSpacing = 0.3F;
+  constexpr float kPostRadius = 0.5F;
+  AddFloor();
+  const auto post_on = [](int layer, Vec3 position) {
+    const Ref<RigidBody> post = Build<RigidBody>(
+        "{components: {RigidBody: {use_gravity: false, lock_rotation: true}, CapsuleCollider: {center: [0, 1.1, 0]}}}");
+    post->Owner()->SetLayer(layer);
+    post->Owner()->SetPosition(position);
+    return post;
+  };
+  const Ref<RigidBody> spaced = post_on(5, {0, 0, 2});
+  const Ref<RigidBody> plain = post_on(6, {0, 0, -2});
+  const Ref<Walker> walker = AddWalker({0, 0.1F, 0}, {0, 0, 3});
+  const Ref<CapsuleController> controller = walker->GetComponent<CapsuleController>();
+  controller->spaced_layers = LayerMask::Of(5);
+  controller->spacing = kSpacing;
+  const float spaced_gap = kPostRadius + kRadius + kSkin + kSpacing;
+  StepSeconds(1);
+  EXPECT_NEAR(walker->Position().z, 2 - spaced_gap, 0.01);
+  EXPECT_THAT(spaced->Position(), IsNear(Vec3(0, 0, 2), 0.005F));
+
+  walker->velocity = {0, 0, -3};
+  StepSeconds(2);
+  EXPECT_NEAR(walker->Position().z, -2 + kPostRadius + kRadius + kSkin, 0.01);
+  EXPECT_THAT(plain->Position(), IsNear(Vec3(0, 0, -2), 0.005F));
+
+  // A body of a spaced layer that runs at it stops as far off, and slides past.
+  walker->velocity = kZero;
+  const Vec3 stand = walker->Position();
+  const Ref<RigidBody> ram = post_on(5, stand + Vec3(3, 0, 0.2F));
+  for (int frame = 0; frame < 60; ++frame) {
+    ram->SetVelocity({-4, 0, 0});
+    Step();
+  }
+  EXPECT_NEAR(Length(Flat(ram->Position() - stand)), spaced_gap, 0.02);
+  EXPECT_THAT(walker->Position(), IsNear(stand, 0.005F));
+  for (int frame = 0; frame < 60; ++frame) {
+    ram->SetVelocity({0, 0, 3});
+    Step();
+  }
+  EXPECT_GT(ram->Position().z, stand.z + 2);
+}
+
 TEST(CapsuleController, NeverEntersOrSticksInRubble) {
   AddGrid([](float x, float z) { return 0.4F * std::sin(x * 1.3F) * std::cos(z * 0.9F); });
   for (int i = 0; i < 120; ++i) {

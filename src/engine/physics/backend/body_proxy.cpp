@@ -4,6 +4,7 @@
 
 #include "engine/physics/backend/collider_proxy.h"
 #include "engine/physics/backend/world.h"
+#include "engine/physics/capsule_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
@@ -142,10 +143,35 @@ void BodyProxy::BeforeSimulation(btScalar seconds) {
 void BodyProxy::AfterSimulation() {
   if (!(getWorldTransform() == transform_before_step_)) {
     if (settings_.continuous) StopAtFirstObstacle();
+    KeepClearOfWalkers();
     current_.position = FromBullet(getWorldTransform() * -center_of_mass_);
     if (!settings_.lock_rotation) current_.rotation = FromBullet(getOrientation());
   }
   Show(current_);
+}
+
+void BodyProxy::KeepClearOfWalkers() {
+  const btVector3 motion = getCenterOfMassPosition() - transform_before_step_.getOrigin();
+  if (motion.fuzzyZero()) return;
+  Impact first{1, {}};
+  for (CapsuleController* walker : CapsuleController::All()) {
+    const ColliderProxy& other = walker->Proxy();
+    for (const Part& part : parts_) {
+      const btScalar spacing = walker->SpacingFrom(part.collider->Layer());
+      if (spacing <= 0 || !part.collider->solid->IsConvex() || !part.collider->Interacts(other)) continue;
+      const Convex subject =
+          part.collider->solid->AsConvex(transform_before_step_ * Translation(-center_of_mass_) * part.placement);
+      const btScalar clearance = walker->skin_width + spacing;
+      other.ForEachPiece(subject.Box().Grown(clearance).Swept(motion), [&](const Convex& piece, int) {
+        const std::optional<Impact> impact = Sweep(subject, motion, piece, clearance);
+        if (impact && impact->fraction < first.fraction) first = *impact;
+      });
+    }
+  }
+  if (first.fraction >= 1) return;
+  getWorldTransform().setOrigin(transform_before_step_.getOrigin() + motion * first.fraction);
+  const btScalar inward_speed = -getLinearVelocity().dot(first.surface.normal);
+  if (inward_speed > 0) setLinearVelocity(getLinearVelocity() + first.surface.normal * inward_speed);
 }
 
 void BodyProxy::Interpolate(float fraction) {

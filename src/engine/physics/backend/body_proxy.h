@@ -68,6 +68,9 @@ class BodyProxy : public btRigidBody {
   void SendPose();
   void Show(const Pose& pose);
   void StopAtFirstObstacle();
+  /// Holds the body off each capsule controller that keeps a spacing from its layer, as the controller holds itself
+  /// off.
+  void KeepClearOfWalkers();
 
   const RigidBody& settings_;
   std::vector<Part> parts_;

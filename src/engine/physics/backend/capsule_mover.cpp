@@ -48,6 +48,7 @@ CapsuleMover::CapsuleMover(CapsuleController& controller)
       self_(controller.Proxy()),
       capsule_(MakeCapsule(controller)),
       skin_(std::max<btScalar>(controller.skin_width, kLeastSkin)),
+      reach_(skin_ + std::max(controller.spacing, 0.0F)),
       least_ground_normal_(std::max(btCos(btRadians(controller.slope_limit)) - kSlopeTolerance, kSlopeTolerance)) {}
 
 CapsuleMover::Result CapsuleMover::Move(const btVector3& displacement) {
@@ -67,7 +68,7 @@ CapsuleMover::Result CapsuleMover::Move(const btVector3& displacement) {
 
 void CapsuleMover::GatherObstacles(const btVector3& displacement) {
   World& world = World::Synced();
-  const btScalar reach = displacement.length() + controller_.step_offset + skin_ + capsule_.getRadius();
+  const btScalar reach = displacement.length() + controller_.step_offset + reach_ + capsule_.getRadius();
   for (const ColliderProxy* other : world.CollidersIn(At(self_.Pose().getOrigin()).Box().Grown(reach))) {
     if (other->collider.IsTrigger() || !self_.Interacts(*other)) continue;
     if (!other->collider.Owner()->IsWithin(controller_.Owner())) obstacles_.push_back(other);
@@ -178,11 +179,12 @@ void CapsuleMover::MoveDown(Path& path, btScalar distance) const {
 std::optional<CapsuleMover::Block> CapsuleMover::Advance(btVector3& position, const btVector3& motion) const {
   if (motion.length() < kLeastMove) return std::nullopt;
   const Convex subject = At(position);
-  const Aabb region = subject.Box().Grown(skin_).Swept(motion);
+  const Aabb region = subject.Box().Grown(reach_).Swept(motion);
   std::optional<Block> first;
   for (const ColliderProxy* obstacle : obstacles_) {
+    const btScalar clearance = Clearance(*obstacle) - kSlack;
     obstacle->ForEachPiece(region, [&](const Convex& piece, int) {
-      const std::optional<Impact> impact = Sweep(subject, motion, piece, skin_ - kSlack);
+      const std::optional<Impact> impact = Sweep(subject, motion, piece, clearance);
       if (impact && (!first || impact->fraction < first->impact.fraction)) first = Block{obstacle, *impact};
     });
   }
@@ -196,6 +198,10 @@ std::optional<CapsuleMover::Block> CapsuleMover::Advance(btVector3& position, co
   impact.fraction = std::max(impact.fraction + kSlack / motion.dot(impact.surface.normal), btScalar(0));
   position += motion * impact.fraction;
   return first;
+}
+
+btScalar CapsuleMover::Clearance(const ColliderProxy& obstacle) const {
+  return skin_ + controller_.SpacingFrom(obstacle.Layer());
 }
 
 std::optional<btVector3> CapsuleMover::Footing(const Block& block, const btVector3& position) const {

@@ -59,12 +59,15 @@ class CapsuleMover {
   /// The normal of the ground, if what the capsule has come down on can be stood on.
   std::optional<btVector3> Footing(const Block& block, const btVector3& position) const;
   bool IsWalkable(const btVector3& normal) const { return normal.y() >= least_ground_normal_; }
+  /// The distance kept from an obstacle.
+  btScalar Clearance(const ColliderProxy& obstacle) const;
   Convex At(const btVector3& position) const { return {&capsule_, Translation(position)}; }
 
   const CapsuleController& controller_;
   const ColliderProxy& self_;
   const btCapsuleShape capsule_;
   const btScalar skin_;
+  const btScalar reach_;                ///< The largest clearance.
   const btScalar least_ground_normal_;  ///< The upward part of the steepest walkable normal.
   btVector3 start_;
   std::vector<const ColliderProxy*> obstacles_;
