@@ -16,8 +16,8 @@ using physics::FromBullet;
 
 namespace {
 
-std::vector<CapsuleController*>& Enabled() {
-  static Immortal<std::vector<CapsuleController*>> controllers;
+std::vector<Ref<CapsuleController>>& Enabled() {
+  static Immortal<std::vector<Ref<CapsuleController>>> controllers;
   return *controllers;
 }
 
@@ -32,7 +32,7 @@ void CapsuleController::Describe(Type<CapsuleController>& type) {
   type.Field("spacing", &CapsuleController::spacing);
 }
 
-const std::vector<CapsuleController*>& CapsuleController::All() { return Enabled(); }
+const std::vector<Ref<CapsuleController>>& CapsuleController::All() { return Enabled(); }
 
 void CapsuleController::OnEnabled() {
   Collider::OnEnabled();

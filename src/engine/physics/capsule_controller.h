@@ -33,7 +33,7 @@ class CapsuleController : public CapsuleCollider {
   TouchedSides Move(Vec3 displacement);
 
   /// The enabled controllers.
-  static const std::vector<CapsuleController*>& All();
+  static const std::vector<Ref<CapsuleController>>& All();
 
   /// Metres kept beyond the skin from colliders of a layer.
   float SpacingFrom(int layer) const { return spaced_layers.Contains(layer) ? std::max(spacing, 0.0F) : 0; }

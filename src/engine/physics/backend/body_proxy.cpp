@@ -154,7 +154,7 @@ void BodyProxy::KeepClearOfWalkers() {
   const btVector3 motion = getCenterOfMassPosition() - transform_before_step_.getOrigin();
   if (motion.fuzzyZero()) return;
   Impact first{1, {}};
-  for (CapsuleController* walker : CapsuleController::All()) {
+  for (const Ref<CapsuleController>& walker : CapsuleController::All()) {
     const ColliderProxy& other = walker->Proxy();
     for (const Part& part : parts_) {
       const btScalar spacing = walker->SpacingFrom(part.collider->Layer());
