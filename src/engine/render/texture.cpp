@@ -26,7 +26,9 @@ Ref<Texture> Texture::Create(Raster source) {
 
 Ref<Texture> Texture::Blank(int width, int height) {
   const Ref<Texture> texture = Content::Own(std::make_unique<Texture>(), Lifetime::kProcess).As<Texture>();
-  texture->pixels_.emplace(width, height);
+  // An atlas of 2048 pixels a side would take 16 MiB here as well as in the driver, and is seldom filled.
+  texture->pixels_.emplace(width, 0);
+  texture->blank_size_ = {width, height};
   texture->repeats_ = false;
   texture->has_mipmaps_ = false;
   return texture;
@@ -49,6 +51,12 @@ Raster Texture::Decode() const {
 
 void Texture::Update(int x, int y, int width, int height, std::span<const std::byte> patch) {
   if (!pixels_) pixels_ = Decode();
+  if (const int rows = pixels_->Height(); y + height > rows && y + height <= Height()) {
+    // A quarter more at a time, so that the rows are copied seldom.
+    constexpr int kRowStep = 64;
+    const int wanted = std::max(y + height, rows + rows / 4);
+    pixels_->AddRows(std::min((wanted + kRowStep - 1) / kRowStep * kRowStep, Height()) - rows);
+  }
   pixels_->Paste(x, y, width, height, patch);
   stale_rows_begin_ = stale_rows_begin_ < stale_rows_end_ ? std::min(stale_rows_begin_, y) : y;
   stale_rows_end_ = std::max(stale_rows_end_, y + height);
@@ -70,7 +78,7 @@ void Texture::Bind() const {
 
 void Texture::Allocate() const {
   stale_rows_begin_ = 0;
-  stale_rows_end_ = Height();
+  stale_rows_end_ = Pixels().Height();
   uploaded_ = gl::Resource(gl::Kind::kTexture);
   gl::BindTexture(gl::TextureUnit::kMain, uploaded_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);

@@ -19,12 +19,14 @@ class Texture : public Asset {
   /// `source` is premultiplied by alpha, bottom row first. The texture does not repeat, and lasts for the scene.
   static Ref<Texture> Create(Raster source);
   /// A clear texture to fill with `Update`. It is always sampled at full size, as an atlas needs, and
-  /// outlives the scene.
+  /// outlives the scene. It holds in memory only the rows down to the last that has been filled, and what lies
+  /// beyond them is undefined until then.
   static Ref<Texture> Blank(int width, int height);
 
-  int Width() const { return Pixels().Width(); }
-  int Height() const { return Pixels().Height(); }
-  /// Premultiplied by alpha, bottom row first. A file is decoded on first use.
+  int Width() const { return blank_size_.x > 0 ? blank_size_.x : Pixels().Width(); }
+  int Height() const { return blank_size_.y > 0 ? blank_size_.y : Pixels().Height(); }
+  /// Premultiplied by alpha, bottom row first. A file is decoded on first use. Of a blank texture, only the rows
+  /// that it holds in memory.
   const Raster& Pixels() const;
   /// Overwrites a rectangle with four bytes a pixel, in the form of `Pixels`.
   void Update(int x, int y, int width, int height, std::span<const std::byte> patch);
@@ -36,6 +38,7 @@ class Texture : public Asset {
   Raster Decode() const;
   void Allocate() const;
 
+  glm::ivec2 blank_size_{0};  ///< Of a blank texture.
   bool repeats_ = true;
   bool has_mipmaps_ = true;
   mutable std::optional<Raster> pixels_;
