@@ -58,11 +58,6 @@ void Raster::Paste(int x, int y, int patch_width, int patch_height, std::span<co
   }
 }
 
-void Raster::AddRows(int rows) {
-  height_ += rows;
-  pixels_.resize(static_cast<std::size_t>(width_) * height_, PackedColor{0, 0, 0, 0});
-}
-
 void Raster::FlipVertically() {
   for (int row = 0; row < height_ / 2; ++row) {
     std::swap_ranges(&At(0, row), &At(0, row) + width_, &At(0, height_ - 1 - row));

@@ -44,8 +44,6 @@ class Raster {
   /// Overwrites a rectangle with `patch`, four bytes a pixel. Throws `Error` if it does not fit.
   void Paste(int x, int y, int patch_width, int patch_height, std::span<const std::byte> patch);
   void FlipVertically();
-  /// Adds clear rows after the last, at the top of a picture whose bottom row comes first.
-  void AddRows(int rows);
   /// Half as wide and half as high, rounded down but at least 1, each pixel the mean of those that it covers.
   Raster HalfSize() const;
 

@@ -594,16 +594,17 @@ TEST_P(Picture, TheOverlayShowsAPngAndItsUpdatesAlsoInANewContext) {
   EXPECT_THAT(Pixel({50, 74}), LooksLike(kGreen));
 }
 
-TEST_P(Picture, ABlankTextureHoldsOnlyTheRowsDownToTheLastWrittenAndShowsThemAlsoInANewContext) {
+TEST_P(Picture, ABlankTextureShowsWhatItIsGivenAndSaysWhenItHasLostThatWithTheContext) {
   constexpr int kRows = 1024;
   const Ref<Texture> sheet = Texture::Blank(1, kRows);
   const PackedColor red = Pack(kRed);
   const PackedColor green = Pack(kGreen);
-  sheet->Update(0, 0, 1, 1, std::as_bytes(std::span(&red, 1)));
-  sheet->Update(0, 200, 1, 1, std::as_bytes(std::span(&green, 1)));
+  const auto fill = [&] {
+    sheet->Update(0, 0, 1, 1, std::as_bytes(std::span(&red, 1)));
+    sheet->Update(0, 200, 1, 1, std::as_bytes(std::span(&green, 1)));
+  };
+  fill();
   EXPECT_EQ(sheet->Height(), kRows);
-  EXPECT_GT(sheet->Pixels().Height(), 200);
-  EXPECT_LT(sheet->Pixels().Height(), kRows / 2);
   EXPECT_THROW(sheet->Update(0, kRows, 1, 1, std::as_bytes(std::span(&green, 1))), Error);
   Renderer::SetOverlayPainter([&](TriangleList& list) {
     for (const auto& [left, row] : {std::pair(0.0F, 0), std::pair(50.0F, 200)}) {
@@ -614,11 +615,15 @@ TEST_P(Picture, ABlankTextureHoldsOnlyTheRowsDownToTheLastWrittenAndShowsThemAls
   });
   EXPECT_THAT(Pixel({25, 50}), LooksLike(kRed));
   EXPECT_THAT(Pixel({75, 50}), LooksLike(kGreen));
+  EXPECT_FALSE(sheet->IsLost());
 
   Renderer::Stop();
   Window::Close();
   Window::OpenOffscreen();
   Renderer::Start();
+  EXPECT_TRUE(sheet->IsLost());
+  fill();
+  EXPECT_FALSE(sheet->IsLost());
   EXPECT_THAT(Pixel({25, 50}), LooksLike(kRed));
   EXPECT_THAT(Pixel({75, 50}), LooksLike(kGreen));
 }
