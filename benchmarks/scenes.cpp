@@ -1,7 +1,5 @@
 // What every playable scene may cost, seen from where the player starts.
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <deque>
@@ -13,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "frontend/menu/new_game_panel.h"
+#include "program.h"
 #include "rates.h"
 #include "support/fixture.h"
 #include "support/sandbox.h"
@@ -128,24 +127,19 @@ std::function<double()> Measured(const std::string& name, const char* scene, dou
   };
 }
 
-/// Draws the scene at noon and takes a figure from it.
-std::function<double()> Drawn(const char* scene, Figure figure) {
+/// The game's own program in `scene`, started as a player starts it: its peak memory from the second start on.
+std::function<double()> ProgramMemory(const std::string& name, const char* scene, DrawingThreads threads) {
   return [=] {
-    PrepareToDraw();
-    support::LoadScene(scene);
-    return AtNoon(figure);
+    const ProgramPeaks peaks = ProgramPeakMebibytes(scene, threads);
+    fmt::print("{:<32} {:>12.2f} at the first start, {:.2f} at the second\n", name, peaks.first_start,
+               peaks.second_start);
+    return peaks.second_start;
   };
 }
 
 double DrawCalls() { return Renderer::Statistics().draw_calls; }
 
 double Triangles() { return Renderer::Statistics().triangles; }
-
-double PeakMebibytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024;
-}
 
 std::deque<Budget> SceneBudgets() {
   std::deque<Budget> budgets;
@@ -159,7 +153,11 @@ std::deque<Budget> SceneBudgets() {
     add("fps_" + name + "_two_threads", AtLeast(30), AtNoon, PictureRate, {DrawingThreads::kTwo, true});
     add("draws_" + name, AtMost(300), WorstOfTheDay, DrawCalls);
     add("triangles_" + name, AtMost(40'000), WorstOfTheDay, Triangles);
-    budgets.emplace_back("memory_" + name, AtMost(250), Drawn(scene, PeakMebibytes));
+    for (const auto& [suffix, threads] :
+         {std::pair{"", DrawingThreads::kAll}, {"_two_threads", DrawingThreads::kTwo}}) {
+      const std::string budget = "memory_" + name + suffix;
+      budgets.emplace_back(budget, AtMost(240), ProgramMemory(budget, scene, threads));
+    }
   }
   return budgets;
 }

@@ -65,7 +65,13 @@ Ref<Mesh> Mesh::Cube() {
 
 const MeshData& Mesh::Data() const { return Built().data; }
 
-void Mesh::SetData(MeshData data) { geometry_ = Geometry(std::move(data)); }
+void Mesh::SetData(MeshData data) {
+  // Meshes are built a corner at a time, which leaves room for up to as many again; they keep their data for the
+  // scene's life.
+  data.vertices.shrink_to_fit();
+  data.indices.shrink_to_fit();
+  geometry_ = Geometry(std::move(data));
+}
 
 const Bounds& Mesh::LocalBounds() const { return Built().bounds; }
 

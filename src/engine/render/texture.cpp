@@ -26,7 +26,9 @@ Ref<Texture> Texture::Create(Raster source) {
 
 Ref<Texture> Texture::Blank(int width, int height) {
   const Ref<Texture> texture = Content::Own(std::make_unique<Texture>(), Lifetime::kProcess).As<Texture>();
-  texture->pixels_.emplace(width, height);
+  // An atlas of 2048 pixels a side would take 16 MiB here as well as in the driver.
+  texture->pixels_.emplace();
+  texture->blank_size_ = {width, height};
   texture->repeats_ = false;
   texture->has_mipmaps_ = false;
   return texture;
@@ -48,15 +50,34 @@ Raster Texture::Decode() const {
 }
 
 void Texture::Update(int x, int y, int width, int height, std::span<const std::byte> patch) {
+  if (blank_size_.x > 0) {
+    const bool inside = x >= 0 && y >= 0 && x + width <= Width() && y + height <= Height();
+    if (!inside || patch.size() != sizeof(PackedColor) * width * height) {
+      throw Error("the patch does not fit the picture");
+    }
+    patches_.push_back({{x, y, width, height}, {patch.begin(), patch.end()}});
+    return;
+  }
   if (!pixels_) pixels_ = Decode();
   pixels_->Paste(x, y, width, height, patch);
   stale_rows_begin_ = stale_rows_begin_ < stale_rows_end_ ? std::min(stale_rows_begin_, y) : y;
   stale_rows_end_ = std::max(stale_rows_end_, y + height);
 }
 
+bool Texture::IsLost() const { return driver_holds_patches_ && !uploaded_ && patches_.empty(); }
+
 void Texture::Bind() const {
   if (!uploaded_) Allocate();
   gl::BindTexture(gl::TextureUnit::kMain, uploaded_);
+  if (!patches_.empty()) {
+    for (const Patch& patch : patches_) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, patch.place.x, patch.place.y, patch.place.z, patch.place.w, GL_RGBA,
+                      GL_UNSIGNED_BYTE, patch.pixels.data());
+    }
+    patches_.clear();
+    patches_.shrink_to_fit();
+    driver_holds_patches_ = true;
+  }
   if (stale_rows_begin_ >= stale_rows_end_) return;
   if (has_mipmaps_) {
     gl::UploadImage(Pixels(), true);
@@ -70,7 +91,8 @@ void Texture::Bind() const {
 
 void Texture::Allocate() const {
   stale_rows_begin_ = 0;
-  stale_rows_end_ = Height();
+  stale_rows_end_ = Pixels().Height();
+  driver_holds_patches_ = false;
   uploaded_ = gl::Resource(gl::Kind::kTexture);
   gl::BindTexture(gl::TextureUnit::kMain, uploaded_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);

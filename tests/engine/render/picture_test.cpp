@@ -594,6 +594,40 @@ TEST_P(Picture, TheOverlayShowsAPngAndItsUpdatesAlsoInANewContext) {
   EXPECT_THAT(Pixel({50, 74}), LooksLike(kGreen));
 }
 
+TEST_P(Picture, ABlankTextureShowsWhatItIsGivenAndSaysWhenItHasLostThatWithTheContext) {
+  constexpr int kRows = 1024;
+  const Ref<Texture> sheet = Texture::Blank(1, kRows);
+  const PackedColor red = Pack(kRed);
+  const PackedColor green = Pack(kGreen);
+  const auto fill = [&] {
+    sheet->Update(0, 0, 1, 1, std::as_bytes(std::span(&red, 1)));
+    sheet->Update(0, 200, 1, 1, std::as_bytes(std::span(&green, 1)));
+  };
+  fill();
+  EXPECT_EQ(sheet->Height(), kRows);
+  EXPECT_THROW(sheet->Update(0, kRows, 1, 1, std::as_bytes(std::span(&green, 1))), Error);
+  Renderer::SetOverlayPainter([&](TriangleList& list) {
+    for (const auto& [left, row] : {std::pair(0.0F, 0), std::pair(50.0F, 200)}) {
+      const Vec2 uv(0.5F, (static_cast<float>(row) + 0.5F) / kRows);
+      list.AddQuad(sheet,
+                   {{{{left, 0, 0}, uv}, {{left, 99, 0}, uv}, {{left + 50, 99, 0}, uv}, {{left + 50, 0, 0}, uv}}});
+    }
+  });
+  EXPECT_THAT(Pixel({25, 50}), LooksLike(kRed));
+  EXPECT_THAT(Pixel({75, 50}), LooksLike(kGreen));
+  EXPECT_FALSE(sheet->IsLost());
+
+  Renderer::Stop();
+  Window::Close();
+  Window::OpenOffscreen();
+  Renderer::Start();
+  EXPECT_TRUE(sheet->IsLost());
+  fill();
+  EXPECT_FALSE(sheet->IsLost());
+  EXPECT_THAT(Pixel({25, 50}), LooksLike(kRed));
+  EXPECT_THAT(Pixel({75, 50}), LooksLike(kGreen));
+}
+
 TEST_P(Picture, AGladeIsCheapToDrawByDayAndReadableByNight) {
   Screen::Reset(1280, 720);
   camera = support::BuildGlade();

@@ -24,7 +24,18 @@ bool PartsInteract(const btCollisionShape* first, const btCollisionShape* second
   return !a || !b || a->Interacts(*b);
 }
 
+/// Bullet's default of 4096 of each, filled in from the start, takes 7 MiB; beyond the pool a pair's contacts come from
+/// the heap, which costs little more.
+constexpr int kPooledPairs = 512;
+
 }  // namespace
+
+btDefaultCollisionConstructionInfo World::PoolSizes() {
+  btDefaultCollisionConstructionInfo sizes;
+  sizes.m_defaultMaxPersistentManifoldPoolSize = kPooledPairs;
+  sizes.m_defaultMaxCollisionAlgorithmPoolSize = kPooledPairs;
+  return sizes;
+}
 
 World::World() {
   gCompoundChildShapePairCallback = PartsInteract;

@@ -95,6 +95,8 @@ class World {
   /// A query for a few layers looks only at their trees, rather than at everything in the broadphase.
   static bool AsksForSomeLayers(LayerMask mask) { return mask != LayerMask(~0U); }
 
+  /// Bullet keeps pools of contacts and of pair tests, and takes from the heap once they are used up.
+  static btDefaultCollisionConstructionInfo PoolSizes();
   static void Aim(btBroadphaseRayCallback& ray, const btVector3& motion);
   void Sync();
   void Rebalance();
@@ -102,7 +104,7 @@ class World {
   static void Balance(btDbvt& tree, int& balanced_leaves);
   void WakeBodiesAround(const btBroadphaseProxy& entry);
 
-  btDefaultCollisionConfiguration configuration_;
+  btDefaultCollisionConfiguration configuration_{PoolSizes()};
   btCollisionDispatcher dispatcher_{&configuration_};
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;

@@ -51,8 +51,8 @@ Raster PaintCell(EffectShape shape) {
 
 Ref<Texture> EffectSheet::SharedTexture() {
   static Ref<Texture> sheet;
-  if (sheet) return sheet;
-  sheet = Texture::Blank(kCellSize * kCellCount, kCellSize);
+  if (sheet && !sheet->IsLost()) return sheet;
+  if (!sheet) sheet = Texture::Blank(kCellSize * kCellCount, kCellSize);
   for (const EffectShape shape : EnumValues<EffectShape>()) {
     const Raster cell = PaintCell(shape);
     sheet->Update(static_cast<int>(shape) * kCellSize, 0, kCellSize, kCellSize,

@@ -81,12 +81,13 @@ void Pipeline::Draw(const RenderTarget& output, float render_scale, const Triang
 }
 
 void Pipeline::WarmUp() {
-  for (const unsigned kind : {0u, unsigned{kSkinned}, unsigned{kMottled}}) {
-    for (const unsigned lamps : {0u, WithLamps(0, 1)}) {
-      for (const unsigned fog : {0u, unsigned{kBeforeFog}}) {
-        device_.Use(Shader::kMesh, kind | lamps | fog);
-        device_.Use(Shader::kMesh, kind | lamps | fog | kShadowed);
-      }
+  // Each program takes a megabyte or two of the driver's memory, so only those that nearly every fight draws with are
+  // made here: models, figures, the ground and leaves, near and far, in the sun's shadow or not. How many lamps reach a
+  // draw differs from scene to scene, and those programs are made as they are needed.
+  for (const unsigned kind : {0u, unsigned{kSkinned}, kTextured | kMottled, unsigned{kTwoSided}}) {
+    for (const unsigned fog : {0u, unsigned{kBeforeFog}}) {
+      device_.Use(Shader::kMesh, kind | fog);
+      device_.Use(Shader::kMesh, kind | fog | kShadowed);
     }
   }
   device_.Use(Shader::kMesh, kOutline);

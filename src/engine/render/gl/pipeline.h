@@ -24,7 +24,7 @@ class Pipeline {
   Pipeline();
 
   void Draw(const RenderTarget& output, float render_scale, const TriangleList& overlay);
-  /// Compiles the shaders that nearly every scene needs.
+  /// Compiles the shaders that nearly every fight draws with.
   void WarmUp();
   RenderStatistics Statistics() const { return device_.statistics; }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/sprites/atlas.h"
 
+#include <algorithm>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -132,7 +133,9 @@ const Atlas::Region& Atlas::White() {
 }
 
 void Atlas::BeginPicture() {
-  if (pages.size() <= kMaxPages || pages[kMaxPages].IsEmpty()) return;
+  // The pages keep no copy of their pictures, and lose them with the context.
+  const bool lost = std::ranges::any_of(pages, [](const Page& page) { return page.GetTexture()->IsLost(); });
+  if (!lost && (pages.size() <= kMaxPages || pages[kMaxPages].IsEmpty())) return;
   regions.clear();
   for (Page& page : pages) page.Clear();
 }
