@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <string_view>
 
@@ -37,7 +38,18 @@ void RequestContextFormat() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
+/// A software driver allocates and frees blocks of 64 KiB and more each frame, and compiles a shader's code when it is
+/// first drawn. Left to itself, the C library soon keeps blocks of any size up to 32 MiB in its heap, where what is
+/// freed among what lives stays resident: in the yard about 10 MiB of the peak. Blocks of 128 KiB and more are mapped
+/// on their own and returned when freed; the driver's own blocks of 64 KiB stay in the heap, for mapping each costs
+/// time.
+void ReturnLargeBlocks() {
+  constexpr int kMappedFrom = 128 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+}
+
 void Create(const std::string& title, Uint32 flags) {
+  ReturnLargeBlocks();
   RequestContextFormat();
   window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width(),
                             Screen::Height(), SDL_WINDOW_OPENGL | flags);
