@@ -1,6 +1,7 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/sprites/atlas.h"
 #include "engine/ui/text_audit.h"
@@ -80,6 +81,8 @@ TEST(Skin, EveryWidgetReadsWellAndDrawsInAFewCalls) {
   for (const auto& [width, height] : {std::pair(2400, 1080), std::pair(1280, 720)}) {
     Screen::Resize(width, height);
     support::Step();
+    // Once the interface outgrows the atlas's page, the next picture starts afresh on a higher one.
+    Renderer::DrawFrame();
     Renderer::SaveScreenshot(support::ProjectFolder() / fmt::format("build/screens/Skin-{}.png", width));
     EXPECT_THAT(FindTextProblems(), testing::IsEmpty());
     EXPECT_LT(Renderer::Statistics().draw_calls, 5);
@@ -111,6 +114,32 @@ TEST(Atlas, KnowsWhereFilteringFindsInkAndWhereOnlyOpaquePixels) {
   }
   EXPECT_EQ(cross.LargestOpaqueBlock(), (engine::Rect{{0, 1}, {8, 3}}));
   EXPECT_EQ(Bitmap(3, 3).Ink(), (engine::Rect{Vec2(0), Vec2(0)}));
+}
+
+TEST(Atlas, StartsAfreshOnHigherPagesOnceAnInterfaceOutgrowsOne) {
+  Atlas::BeginPicture();
+  // Wide pictures, so that each takes a shelf of its own, until one needs a second page.
+  const Bitmap wide(1800, 40, Bitmap::Pixel(255));
+  std::vector<int> keys(1);
+  const Ref<Texture> first = Atlas::Add({&keys, 0}, wide).texture;
+  const int first_height = first->Height();
+  while (Atlas::Add({&keys, keys.size()}, wide).texture == first) keys.push_back(0);
+  ASSERT_LT(first_height, 2048);
+
+  Atlas::BeginPicture();
+  EXPECT_EQ(Atlas::Find({&keys, 0}), nullptr) << "every picture is drawn again";
+  for (std::size_t key = 0; key <= keys.size(); ++key) {
+    const Atlas::Region& region = Atlas::Add({&keys, key}, wide);
+    EXPECT_EQ(region.texture->Height(), std::min(2 * first_height, 2048));
+    EXPECT_EQ(region.texture, Atlas::Find({&keys, 0})->texture) << "all on one page";
+    EXPECT_NEAR((region.lower_left.y - region.upper_right.y) * region.texture->Height(), 40, 0.01F);
+  }
+
+  const Bitmap tall(20, 3000, Bitmap::Pixel(255));
+  const Atlas::Region& shrunk = Atlas::Add({&tall, 0}, tall);
+  EXPECT_EQ(shrunk.texture->Height(), 2048) << "a picture higher than the pages gets one of its own";
+  EXPECT_NEAR((shrunk.lower_left.y - shrunk.upper_right.y) * 2048, 2046, 0.01F);
+  Atlas::BeginPicture();
 }
 
 /// Graphics painted over a black screen.

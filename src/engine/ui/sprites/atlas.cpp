@@ -1,17 +1,22 @@
 #include "engine/ui/sprites/atlas.h"
 
 #include <algorithm>
+#include <bit>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/content/content.h"
 #include "engine/render/texture.h"
 #include "engine/ui/projection.h"
 
 namespace engine::ui {
 namespace {
 
-constexpr int kPageSize = 2048;
+constexpr int kPageWidth = 2048;
+/// The driver fills a whole page however little of it is used, and a page as high as it is wide takes 16 MiB, where
+/// most interfaces fill a few hundred rows. So pages begin low, and are made higher when an interface needs more.
+constexpr int kFirstPageHeight = 256;
 constexpr size_t kMaxPages = 3;
 /// Shelves are made in steps of this many pixels, so that pictures of nearly one height share them.
 constexpr int kShelfStep = 16;
@@ -21,14 +26,18 @@ constexpr int kMaxShelfWaste = 2;
 /// One texture, filled shelf by shelf.
 class Page {
  public:
+  explicit Page(int height) : texture_(Texture::Blank(kPageWidth, height)), height_(height) {}
+
   const Ref<Texture>& GetTexture() const { return texture_; }
+  int Height() const { return height_; }
+  int UsedHeight() const { return used_height_; }
 
   /// The upper left corner of free room for a picture.
   std::optional<glm::ivec2> Reserve(int width, int height) {
     Shelf* shelf = LowestShelfFor(width, height);
     const int new_height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
     const bool wasteful = !shelf || shelf->height > kMaxShelfWaste * new_height;
-    if (wasteful && used_height_ + new_height <= kPageSize) {
+    if (wasteful && used_height_ + new_height <= height_) {
       shelf = &shelves_.emplace_back(Shelf{.top = used_height_, .height = new_height});
       used_height_ += new_height;
     }
@@ -54,13 +63,14 @@ class Page {
   Shelf* LowestShelfFor(int width, int height) {
     Shelf* lowest = nullptr;
     for (Shelf& shelf : shelves_) {
-      const bool fits = shelf.height >= height && shelf.used_width + width <= kPageSize;
+      const bool fits = shelf.height >= height && shelf.used_width + width <= kPageWidth;
       if (fits && (!lowest || shelf.height < lowest->height)) lowest = &shelf;
     }
     return lowest;
   }
 
-  Ref<Texture> texture_ = Texture::Blank(kPageSize, kPageSize);
+  Ref<Texture> texture_;
+  int height_;
   std::vector<Shelf> shelves_;
   int used_height_ = 0;
 };
@@ -70,11 +80,13 @@ struct KeyHash {
 };
 
 std::vector<Page> pages;
+/// Of pages made from now on.
+int page_height = kFirstPageHeight;
 std::unordered_map<Atlas::Key, Atlas::Region, KeyHash> regions;
 
 /// Keeps the proportions.
 Bitmap ShrunkToPage(const Bitmap& bitmap) {
-  const float share = (kPageSize - 2) / std::max(bitmap.Size().x, bitmap.Size().y);
+  const float share = (kPageWidth - 2) / std::max(bitmap.Size().x, bitmap.Size().y);
   if (share >= 1) return bitmap;
   const glm::ivec2 size(glm::max(bitmap.Size() * share, 1.0F));
   return bitmap.Resized(size.x, size.y);
@@ -98,13 +110,21 @@ Atlas::Region Store(const Bitmap& bitmap) {
   const Bitmap shrunk = ShrunkToPage(bitmap);
   const Bitmap padded = shrunk.Padded();
   for (size_t index = 0;; ++index) {
-    if (index == pages.size()) pages.emplace_back();
-    const std::optional<glm::ivec2> corner = pages[index].Reserve(padded.Width(), padded.Height());
+    if (index == pages.size()) {
+      // Until the next picture, the interface is on several pages, which takes more draw calls; a picture higher than
+      // the pages gets one of its own.
+      if (!pages.empty()) page_height = std::min(2 * page_height, kPageWidth);
+      const auto fitting = static_cast<int>(std::bit_ceil(static_cast<unsigned>(padded.Height())));
+      pages.emplace_back(std::min(std::max(page_height, fitting), kPageWidth));
+    }
+    Page& page = pages[index];
+    const std::optional<glm::ivec2> corner = page.Reserve(padded.Width(), padded.Height());
     if (!corner) continue;
-    const Ref<Texture>& texture = pages[index].GetTexture();
+    const Ref<Texture>& texture = page.GetTexture();
     texture->Update(corner->x, corner->y, padded.Width(), padded.Height(), std::as_bytes(padded.Pixels()));
-    const Vec2 first = (Vec2(*corner) + 1.0F) / Vec2(kPageSize);
-    const Vec2 last = (Vec2(*corner) + padded.Size() - 1.0F) / Vec2(kPageSize);
+    const Vec2 page_size(kPageWidth, page.Height());
+    const Vec2 first = (Vec2(*corner) + 1.0F) / page_size;
+    const Vec2 last = (Vec2(*corner) + padded.Size() - 1.0F) / page_size;
     return {.texture = texture,
             .lower_left = {first.x, last.y},
             .upper_right = {last.x, first.y},
@@ -133,6 +153,19 @@ const Atlas::Region& Atlas::White() {
 }
 
 void Atlas::BeginPicture() {
+  if (pages.size() > 1 && pages.front().Height() < kPageWidth) {
+    // An interface that has outgrown its page starts afresh on one high enough for all that it drew.
+    int rows = 0;
+    for (const Page& page : pages) {
+      rows += page.UsedHeight();
+      Content::Release(page.GetTexture());
+    }
+    const auto fitting = static_cast<int>(std::bit_ceil(static_cast<unsigned>(rows + rows / 4)));
+    page_height = std::min(std::max(page_height, fitting), kPageWidth);
+    regions.clear();
+    pages.clear();
+    return;
+  }
   // The pages keep no copy of their pictures, and lose them with the context.
   const bool lost = std::ranges::any_of(pages, [](const Page& page) { return page.GetTexture()->IsLost(); });
   if (!lost && (pages.size() <= kMaxPages || pages[kMaxPages].IsEmpty())) return;
