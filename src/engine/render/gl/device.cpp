@@ -14,6 +14,9 @@ namespace {
 
 /// How often a software driver is handed what has been drawn so far.
 constexpr std::chrono::microseconds kHandOverEvery{1000};
+/// The driver holds each hand-over in memory, with copies of what it draws from, until its threads have filled it.
+/// While they are behind by this many, they have work enough, and what is drawn meanwhile waits for the next.
+constexpr std::size_t kMostHandedUnfilled = 3;
 
 struct ShaderFiles {
   std::string_view vertex;
@@ -89,6 +92,10 @@ Device::Device() : is_software_(DriverIsSoftware()), noise_(CreateNoiseTextures(
   SetView({});
 }
 
+Device::~Device() {
+  for (void* fence : handed_) glDeleteSync(static_cast<GLsync>(fence));
+}
+
 Program& Device::Use(Shader shader, unsigned features) {
   auto entry = programs_.find({shader, features});
   if (entry == programs_.end()) {
@@ -136,11 +143,19 @@ void Device::DrawIndexed(std::uint32_t first_index, std::uint32_t index_count, i
   // own, but only once it is handed them: at the latest when the target changes or the picture is shown. Handed them
   // as they come, its threads fill the first while this one works out the rest. Each hand-over costs them a little,
   // so it is not done after every call.
-  if (!is_software_) return;
-  const auto now = std::chrono::steady_clock::now();
-  if (now - handed_over_ < kHandOverEvery) return;
+  if (is_software_ && std::chrono::steady_clock::now() - handed_over_ >= kHandOverEvery) HandOver();
+}
+
+void Device::HandOver() {
+  while (!handed_.empty() &&
+         glClientWaitSync(static_cast<GLsync>(handed_.front()), 0, 0) != static_cast<GLenum>(GL_TIMEOUT_EXPIRED)) {
+    glDeleteSync(static_cast<GLsync>(handed_.front()));
+    handed_.pop_front();
+  }
+  if (handed_.size() >= kMostHandedUnfilled) return;
+  handed_.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
   glFlush();
-  handed_over_ = now;
+  handed_over_ = std::chrono::steady_clock::now();
 }
 
 void Device::CoverTarget() {

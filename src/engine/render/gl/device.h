@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <map>
 #include <span>
 
@@ -59,6 +60,9 @@ void SetEnabled(unsigned capability, bool enabled);
 class Device {
  public:
   Device();
+  ~Device();
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
 
   /// True where the processor draws, and sharpness must be traded for speed.
   bool IsSoftware() const { return is_software_; }
@@ -78,9 +82,13 @@ class Device {
 
  private:
   std::string Defines(Shader shader, unsigned features) const;
+  /// Hands a software driver what has been drawn, unless it has not yet filled enough of what it was handed before.
+  void HandOver();
 
   bool is_software_;
   std::chrono::steady_clock::time_point handed_over_;
+  /// Of each hand-over that the driver's threads may not have filled yet, oldest first.
+  std::deque<void*> handed_;
   std::map<std::pair<Shader, unsigned>, Program> programs_;
   Resource view_buffer_{Kind::kBuffer};
   Resource no_vertices_{Kind::kVertexArray};
