@@ -59,7 +59,7 @@ unsigned WithLamps(unsigned features, int lamps, int spots) {
   const auto enough = std::ranges::lower_bound(kLampsShaded, lamps);
   const auto index =
       static_cast<unsigned>(std::min(enough - kLampsShaded.begin(), std::ptrdiff_t{kLampsShaded.size() - 1}));
-  const auto spotted = static_cast<unsigned>(std::clamp(spots, 0, std::min(lamps, kLampsShaded.back())));
+  const auto spotted = static_cast<unsigned>(std::clamp(std::max(spots, 1), 0, std::min(lamps, kLampsShaded.back())));
   return features | kLamps | (index << kLampsShift) | (spotted << kSpotsShift);
 }
 
@@ -86,7 +86,8 @@ void EnableBlending(unsigned source_factor, unsigned destination_factor) {
 
 void SetEnabled(unsigned capability, bool enabled) { (enabled ? glEnable : glDisable)(capability); }
 
-Device::Device() : is_software_(DriverIsSoftware()), noise_(CreateNoiseTextures()) {
+Device::Device(std::size_t most_programs)
+    : is_software_(DriverIsSoftware()), most_programs_(most_programs), noise_(CreateNoiseTextures()) {
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_DITHER);
   SetView({});
@@ -99,11 +100,23 @@ Device::~Device() {
 Program& Device::Use(Shader shader, unsigned features) {
   auto entry = programs_.find({shader, features});
   if (entry == programs_.end()) {
+    MakeRoom();
     const ShaderFiles& files = kShaderFiles[static_cast<int>(shader)];
-    entry = programs_.try_emplace({shader, features}, files.vertex, files.fragment, Defines(shader, features)).first;
+    entry = programs_.try_emplace({shader, features}, Program(files.vertex, files.fragment, Defines(shader, features)))
+                .first;
   }
-  entry->second.Use();
-  return entry->second;
+  entry->second.last_used = picture_;
+  entry->second.program.Use();
+  return entry->second.program;
+}
+
+void Device::MakeRoom() {
+  while (programs_.size() >= most_programs_) {
+    const auto oldest = std::ranges::min_element(programs_, {}, [](const auto& kept) { return kept.second.last_used; });
+    // What this picture uses may still be held by a pass.
+    if (oldest->second.last_used == picture_) return;
+    programs_.erase(oldest);
+  }
 }
 
 std::string Device::Defines(Shader shader, unsigned features) const {
@@ -130,6 +143,7 @@ void Device::SetView(const ViewUniforms& view) {
 
 void Device::BeginPicture() {
   statistics = {};
+  ++picture_;
   handed_over_ = std::chrono::steady_clock::now();
 }
 

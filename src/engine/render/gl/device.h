@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <span>
@@ -40,7 +41,8 @@ enum Feature : unsigned {
 /// The features of a program that shades `lamps` lamps, the first `spots` of them spot lamps, with `kLamps` among them.
 /// Lamps are shaded by a loop unrolled for their number, which a software driver runs much faster than one that counts
 /// at run time; so that few programs are made, some numbers are rounded up, and the places left over are filled with
-/// dark point lamps. Point lamps cost less, for they have no cone.
+/// dark point lamps. Point lamps cost less, for they have no cone, but every program shades its first lamp as a spot:
+/// a point lamp's cone takes in everything, and the programs without spots would double those that a scene makes.
 unsigned WithLamps(unsigned features, int lamps, int spots = 0);
 /// How many lamps a program of these features shades.
 int LampsShadedBy(unsigned features);
@@ -59,7 +61,11 @@ void SetEnabled(unsigned capability, bool enabled);
 /// What all passes share: programs, the view's uniforms, and the count of what was drawn.
 class Device {
  public:
-  Device();
+  /// Each program takes a megabyte or more of the driver's memory, and a lit scene may need a hundred as the view
+  /// moves: the device keeps those used most lately, and makes the others again when they are needed.
+  static constexpr std::size_t kMostPrograms = 48;
+
+  explicit Device(std::size_t most_programs = kMostPrograms);
   ~Device();
   Device(const Device&) = delete;
   Device& operator=(const Device&) = delete;
@@ -70,7 +76,9 @@ class Device {
   /// Starts counting what a picture draws.
   void BeginPicture();
 
+  /// Any program that was not used in this picture may go when another is made.
   Program& Use(Shader shader, unsigned features = 0);
+  std::size_t ProgramsKept() const { return programs_.size(); }
   void SetView(const ViewUniforms& view);
 
   /// Draws from the bound vertex array.
@@ -89,7 +97,16 @@ class Device {
   std::chrono::steady_clock::time_point handed_over_;
   /// Of each hand-over that the driver's threads may not have filled yet, oldest first.
   std::deque<void*> handed_;
-  std::map<std::pair<Shader, unsigned>, Program> programs_;
+  struct KeptProgram {
+    Program program;
+    std::uint64_t last_used = 0;  ///< The picture.
+  };
+  /// Before a program is made, those least lately used go until fewer than `most_programs_` are kept.
+  void MakeRoom();
+
+  std::size_t most_programs_;
+  std::uint64_t picture_ = 0;
+  std::map<std::pair<Shader, unsigned>, KeptProgram> programs_;
   Resource view_buffer_{Kind::kBuffer};
   Resource no_vertices_{Kind::kVertexArray};
   NoiseTextures noise_;
