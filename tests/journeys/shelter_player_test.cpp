@@ -1,12 +1,16 @@
-// The player's body in the shelter: its ways of moving, and a night in the cold.
+// The player's body in the shelter: its ways of moving, a night in the cold, and the sounds of arriving.
 
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "data/items/inventory_data.h"
+#include "data/save/player_character_data.h"
 #include "data/save/player_data.h"
+#include "data/settings/asset_manager.h"
 #include "data/settings/game_data.h"
+#include "data/tools/audio_play_object.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/content/content.h"
@@ -15,6 +19,7 @@
 #include "kit/walking.h"
 #include "support/journey.h"
 #include "survival/camera/the_camera.h"
+#include "survival/game/scene_rebuild.h"
 #include "survival/game/the_audio.h"
 #include "survival/player/player_character.h"
 #include "survival/player/player_character_heat.h"
@@ -225,6 +230,38 @@ TEST(Journey, DayNightCold) {
     EXPECT_GT(Health(), warmed);
     EXPECT_FALSE(PlayerUI::Get()->cold_fx->IsVisible());
     game.Picture("fire");
+  });
+}
+
+/// Far from the shelter's start point at the origin, so that a sound placed nowhere in particular is told apart.
+constexpr Vec3 kAwayFromTheStart{-5, 0, -3};
+
+std::vector<Ref<AudioPlayObject>> EquipSounds() {
+  std::vector<Ref<AudioPlayObject>> sounds = Scene::FindAll<AudioPlayObject>();
+  std::erase_if(sounds, [](Ref<AudioPlayObject> sound) {
+    return sound->GetComponent<AudioSource>()->clip != AssetManager::m_音效().m_装备卸装;
+  });
+  return sounds;
+}
+
+TEST(Journey, ArrivingSoundsTheEquipmentWhereThePlayerStands) {
+  const auto save = [] {
+    const auto record = PlayerData::NewGame();
+    record->play_time = 1;
+    record->current_scene = "避难所";
+    record->current_entry_index = kAtSavedPosition;
+    record->GetPlayerCharacter(0)->position = kAwayFromTheStart;
+    record->GetInventory(InventoryType::Inventory, 0);
+    record->GetEquipInventory(InventoryType::Equipment, 0);
+    ASSERT_TRUE(record->Save());
+  };
+  Play({.scene = "避难所", .save = save}, [](Driver&) {
+    // The model is dressed a frame after the player starts, and the stacks lying about are marked at once.
+    Step(3);
+    ASSERT_LT(Distance(Player()->Position(), kAwayFromTheStart), 0.1);
+    const auto sounds = EquipSounds();
+    EXPECT_FALSE(sounds.empty()) << "dressing the player on arrival has its sound";
+    for (const Ref<AudioPlayObject> sound : sounds) EXPECT_LT(Distance(sound->Position(), Player()->Position()), 0.01);
   });
 }
 
