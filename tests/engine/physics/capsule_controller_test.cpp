@@ -234,6 +234,81 @@ TEST(CapsuleController, KeepsItsSpacingFromBodiesOfSpacedLayersAndTheyFromIt) {
   EXPECT_GT(ram->Position().z, stand.z + 2);
 }
 
+constexpr float kEnemySpacing = 0.32F;
+
+/// A walker that stands still at `place` and keeps `spacing` from layer 5.
+Ref<CapsuleController> AddStandingWalker(Vec3 place, float spacing) {
+  const Ref<CapsuleController> controller = AddWalker(place + kUp * 0.1F, kZero)->GetComponent<CapsuleController>();
+  controller->spaced_layers = LayerMask::Of(5);
+  controller->spacing = spacing;
+  return controller;
+}
+
+/// A frictionless body of layer 5, as enemies and creatures are.
+Ref<RigidBody> AddSlipperyBody(std::string_view settings, std::string_view collider, Vec3 position) {
+  const Ref<RigidBody> body =
+      Build<RigidBody>(fmt::format("{{components: {{RigidBody: {{friction: 0, {}}}, {}}}}}", settings, collider));
+  body->Owner()->SetLayer(5);
+  body->Owner()->SetPosition(position);
+  return body;
+}
+
+/// What a body that a motor drives past a standing walker makes of a second.
+struct Pass {
+  float sideways = 0;         ///< Metres made across the line that it started on.
+  float nearest = kInfinity;  ///< Metres between its axis and the walker's.
+};
+
+/// Drives a body at 3 m/s from just beyond the spacing, 1.01 m behind a walker at `place`, `heading` degrees off the
+/// line to him.
+Pass DriveAtWalker(Vec3 place, float heading, float spacing) {
+  const Ref<CapsuleController> walker = AddStandingWalker(place, spacing);
+  const Vec3 stand = walker->Owner()->Position();
+  const Ref<RigidBody> body =
+      AddSlipperyBody("use_gravity: false, lock_rotation: true",
+                      "CapsuleCollider: {center: [0, 1, 0], radius: 0.3, height: 1.8}", stand + kBack * 1.01F);
+  const Vec3 start = body->Position();
+  const Vec3 velocity = Euler(0, heading, 0) * kForward * 3.0F;
+  Pass pass;
+  for (int frame = 0; frame < 60; ++frame) {
+    body->SetVelocity(velocity);
+    Step();
+    pass.nearest = std::min(pass.nearest, Length(Flat(body->Position() - stand)));
+  }
+  pass.sideways = body->Position().x - start.x;
+  EXPECT_THAT(walker->Owner()->Position(), IsNear(stand, 0.005F));
+  Destroy(body->Owner());
+  Destroy(walker->Owner());
+  Step();
+  return pass;
+}
+
+TEST(CapsuleController, BodiesSlideRoundItsSpacingAsTheyWouldRoundItself) {
+  AddFloor();
+  const float clearance = 0.3F + kSkin + kEnemySpacing + kRadius;
+  for (const float heading : {30.0F, 45.0F, 60.0F, 80.0F}) {
+    SCOPED_TRACE(fmt::format("{} degrees off the line to the walker", heading));
+    const Pass spaced = DriveAtWalker(kZero, heading, kEnemySpacing);
+    const Pass unspaced = DriveAtWalker(kZero, heading, 0);
+    fmt::print("{} degrees: {:.2f} m sideways, {:.2f} m without spacing; nearest {:.3f} m\n", heading, spaced.sideways,
+               unspaced.sideways, spaced.nearest);
+    EXPECT_NEAR(spaced.sideways, unspaced.sideways, 0.25F);
+    EXPECT_GE(spaced.nearest, clearance - 0.005F);
+  }
+}
+
+TEST(CapsuleController, ABodyDroppedOnItsHeadSlidesOffItsSpacingToTheGround) {
+  constexpr float kBall = 0.25F;
+  AddFloor();
+  const Ref<CapsuleController> walker = AddStandingWalker(kZero, kEnemySpacing);
+  const Ref<RigidBody> body =
+      AddSlipperyBody("mass: 20", fmt::format("SphereCollider: {{radius: {}}}", kBall), {0.15F, 3.5F, 0});
+  StepSeconds(3);
+  EXPECT_NEAR(body->Position().y, kBall, 0.02F);
+  EXPECT_GE(Length(Flat(body->Position() - walker->Owner()->Position())),
+            kRadius + kSkin + kEnemySpacing + kBall - 0.005F);
+}
+
 TEST(CapsuleController, NeverEntersOrSticksInRubble) {
   AddGrid([](float x, float z) { return 0.4F * std::sin(x * 1.3F) * std::cos(z * 0.9F); });
   for (int i = 0; i < 120; ++i) {

@@ -18,6 +18,7 @@ constexpr btScalar kRestSpin = 0.8;           ///< Radians per second, likewise.
 constexpr btScalar kLeastInertiaSize = 0.15;  ///< Metres.
 constexpr btScalar kPlacementTolerance = 1e-3;
 constexpr btScalar kDeepestSweptEntry = 0.03;  ///< Metres that a fast body is let in, so that it gets a contact.
+constexpr int kMaxWalkerSlides = 4;
 
 bool Differ(const btTransform& a, const btTransform& b) {
   btScalar difference = a.getOrigin().distance(b.getOrigin());
@@ -151,27 +152,44 @@ void BodyProxy::AfterSimulation() {
 }
 
 void BodyProxy::KeepClearOfWalkers() {
-  const btVector3 motion = getCenterOfMassPosition() - transform_before_step_.getOrigin();
-  if (motion.fuzzyZero()) return;
-  Impact first{1, {}};
+  const btVector3 start = transform_before_step_.getOrigin();
+  btVector3 motion = getCenterOfMassPosition() - start;
+  btVector3 position = start;
+  bool held = false;
+  // As a walker slides along what it meets, so a body slides along the spacing round a walker.
+  for (int slide = 0; slide < kMaxWalkerSlides && !motion.fuzzyZero(); ++slide) {
+    const std::optional<Impact> impact = FirstWalkerAhead(position, motion);
+    if (!impact) {
+      position += motion;
+      break;
+    }
+    held = true;
+    position += motion * impact->fraction;
+    const btVector3& normal = impact->surface.normal;
+    motion = AlongPlane(motion * (1 - impact->fraction), normal);
+    const btScalar inward_speed = -getLinearVelocity().dot(normal);
+    if (inward_speed > 0) setLinearVelocity(getLinearVelocity() + normal * inward_speed);
+  }
+  if (held) getWorldTransform().setOrigin(position);
+}
+
+std::optional<Impact> BodyProxy::FirstWalkerAhead(const btVector3& from, const btVector3& motion) const {
+  const btTransform pose(transform_before_step_.getBasis(), from);
+  std::optional<Impact> first;
   for (const Ref<CapsuleController>& walker : CapsuleController::All()) {
     const ColliderProxy& other = walker->Proxy();
     for (const Part& part : parts_) {
       const btScalar spacing = walker->SpacingFrom(part.collider->Layer());
       if (spacing <= 0 || !part.collider->solid->IsConvex() || !part.collider->Interacts(other)) continue;
-      const Convex subject =
-          part.collider->solid->AsConvex(transform_before_step_ * Translation(-center_of_mass_) * part.placement);
+      const Convex subject = part.collider->solid->AsConvex(pose * Translation(-center_of_mass_) * part.placement);
       const btScalar clearance = walker->skin_width + spacing;
       other.ForEachPiece(subject.Box().Grown(clearance).Swept(motion), [&](const Convex& piece, int) {
         const std::optional<Impact> impact = Sweep(subject, motion, piece, clearance);
-        if (impact && impact->fraction < first.fraction) first = *impact;
+        if (impact && (!first || impact->fraction < first->fraction)) first = impact;
       });
     }
   }
-  if (first.fraction >= 1) return;
-  getWorldTransform().setOrigin(transform_before_step_.getOrigin() + motion * first.fraction);
-  const btScalar inward_speed = -getLinearVelocity().dot(first.surface.normal);
-  if (inward_speed > 0) setLinearVelocity(getLinearVelocity() + first.surface.normal * inward_speed);
+  return first;
 }
 
 void BodyProxy::Interpolate(float fraction) {

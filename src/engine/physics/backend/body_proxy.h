@@ -4,9 +4,11 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/physics/backend/convert.h"
+#include "engine/physics/backend/convex.h"
 
 namespace engine {
 class RigidBody;
@@ -69,8 +71,10 @@ class BodyProxy : public btRigidBody {
   void Show(const Pose& pose);
   void StopAtFirstObstacle();
   /// Holds the body off each capsule controller that keeps a spacing from its layer, as the controller holds itself
-  /// off.
+  /// off, and slides it on along the spacing's surface.
   void KeepClearOfWalkers();
+  /// Where the body's parts, moved from `from` by `motion`, first come within a walker's spacing.
+  std::optional<Impact> FirstWalkerAhead(const btVector3& from, const btVector3& motion) const;
 
   const RigidBody& settings_;
   std::vector<Part> parts_;

@@ -30,8 +30,6 @@ btVector3 Level(const btVector3& v) { return {v.x(), 0, v.z()}; }
 
 btVector3 LevelDirection(const btVector3& v) { return Level(v).fuzzyZero() ? Level(v) : Level(v).normalized(); }
 
-btVector3 AlongPlane(const btVector3& motion, const btVector3& normal) { return motion - normal * motion.dot(normal); }
-
 btCapsuleShape MakeCapsule(const CapsuleController& controller) {
   const ColliderShape shape = controller.Shape(controller.Owner()->WorldScale());
   return {shape.radius, 2 * shape.half_height};

@@ -37,6 +37,11 @@ struct Impact {
 
 Gap MeasureGap(const Convex& subject, const Convex& obstacle);
 
+/// What of `motion` runs along a surface that faces `normal`.
+inline btVector3 AlongPlane(const btVector3& motion, const btVector3& normal) {
+  return motion - normal * motion.dot(normal);
+}
+
 /// Moves `subject` until it is `clearance` from the obstacle. Moving along it or away from it is always free.
 std::optional<Impact> Sweep(Convex subject, const btVector3& motion, const Convex& obstacle, btScalar clearance);
 
