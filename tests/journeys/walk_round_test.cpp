@@ -21,7 +21,7 @@ constexpr float kHalfWay = 4;        ///< Metres from the start to the player's 
 constexpr float kReach = 0.5F;       ///< How near the point counts as there.
 constexpr float kLimit = 15;         ///< Seconds in which it must get there.
 constexpr float kClearWay = 12;      ///< How far the clear way lies beyond the player.
-constexpr float kTolerance = 0.03F;  ///< Metres that a body may end a step within the spacing.
+constexpr float kTolerance = 0.02F;  ///< Metres that a body may end a step within the spacing.
 constexpr float kTurnGain = 0.5F;    ///< Share of the error that the mouse takes off in a frame.
 
 /// What one walk showed.
@@ -39,8 +39,10 @@ Walk WalkPast(Driver& game, const char* kind, float miss, bool picture) {
   const Vec3 point(kHalfWay, 0, miss);
   const Ref<Mirelock::CharacterMotor> enemy = SpawnEnemy(kind, start);
   RemoveMind(enemy, true);
-  enemy->Owner()->SetRotation(LookRotation(point - start));
-  Step(2);
+  // Whatever its mind had begun, it stands, and faces its way.
+  enemy->Owner()->Send("ToStopMoving");
+  enemy->Owner()->Send("ToTurnTo", point - start);
+  StepSeconds(1);
 
   const CapsuleController& player = *Fighter().GetComponent<CapsuleController>();
   const Ref<CapsuleCollider> body = enemy->GetComponent<CapsuleCollider>();
@@ -52,6 +54,7 @@ Walk WalkPast(Driver& game, const char* kind, float miss, bool picture) {
   const Vec3 top = Vec3(0, body->Center().y + body->Height() / 2, 0) * scale;  // He looks at the top of its capsule.
   const float pixels_per_degree = 1 / game.DegreesPerPixel();
   enemy->Owner()->Send("ToRunTo", point);
+  enemy->Owner()->Send("ToFaceWalkDirection");
   const float began = Time::Now();
   bool pictured = !picture;
   // He stands, and follows it with his eyes.

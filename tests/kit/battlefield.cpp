@@ -43,7 +43,7 @@ void RemoveMind(Ref<Mirelock::CharacterMotor> motor, bool keep_legs) {
   for (const Ref<Component> part : motor->GetComponents<Component>()) {
     const Component& component = *part;
     const std::string type = NameOfType(typeid(component));
-    if (keep_legs && type == "Mirelock::AIMovement") continue;
+    if (keep_legs && (type == "Mirelock::AIMovement" || type == "Mirelock::AIAim")) continue;
     if (type.starts_with("Mirelock::AI") || type.ends_with("Brain")) DestroyImmediately(part);
   }
 }
