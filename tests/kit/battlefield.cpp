@@ -39,10 +39,11 @@ Ref<Mirelock::CharacterMotor> SpawnEnemy(const std::string& name, Vec3 position)
   return enemy->GetComponent<Mirelock::CharacterMotor>();
 }
 
-void RemoveMind(Ref<Mirelock::CharacterMotor> motor) {
+void RemoveMind(Ref<Mirelock::CharacterMotor> motor, bool keep_legs) {
   for (const Ref<Component> part : motor->GetComponents<Component>()) {
     const Component& component = *part;
     const std::string type = NameOfType(typeid(component));
+    if (keep_legs && (type == "Mirelock::AIMovement" || type == "Mirelock::AIAim")) continue;
     if (type.starts_with("Mirelock::AI") || type.ends_with("Brain")) DestroyImmediately(part);
   }
 }

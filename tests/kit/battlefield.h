@@ -28,8 +28,9 @@ void LoadBattlefield(const std::string& children = "");
 /// An enemy from "templates/enemies/" or the test enemies, facing the origin, once it has taken its attributes and its
 /// weapon's.
 engine::Ref<Mirelock::CharacterMotor> SpawnEnemy(const std::string& name, engine::Vec3 position);
-/// Takes away an enemy's mind, so that only the test gives it orders.
-void RemoveMind(engine::Ref<Mirelock::CharacterMotor> motor);
+/// Takes away an enemy's mind, so that only the test gives it orders. With `keep_legs` its `AIMovement` and `AIAim`
+/// stay: it walks where an order such as "ToRunTo" sends it, by the game's own navigation, and turns as it is told.
+void RemoveMind(engine::Ref<Mirelock::CharacterMotor> motor, bool keep_legs = false);
 
 float PlayerHealth();
 
