@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 #include "engine/physics/capsule_controller.h"
 #include "engine/prelude.h"
 #include "kit/battlefield.h"
